@@ -1,0 +1,215 @@
+#pragma once
+// The retained vector shape model: the shapes a canvas keeps and paints.
+// Plain data in the core; the canvas paints it with QPainter.
+//
+// Shapes are shared: one shape may sit in two groups at once (a named curve
+// that is also in a fading layer), so they are held by shared_ptr. Angles are
+// in radians, positive turning from +x toward +y of the *pixel* frame (that is
+// clockwise on screen); opacities run 0 (clear) to 100 (solid).
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// A colour as 0xRRGGBB plus an alpha where 0 is opaque and 255 clear.
+struct Color {
+  std::uint32_t rgb = 0;
+  std::uint8_t alpha = 0;
+
+  constexpr Color() = default;
+  constexpr explicit Color(std::uint32_t value, std::uint8_t a = 0) : rgb(value & 0xFFFFFFu), alpha(a) {}
+  static constexpr Color fromRGB(int r, int g, int b) {
+    return Color((std::uint32_t(r & 0xFF) << 16) | (std::uint32_t(g & 0xFF) << 8) | std::uint32_t(b & 0xFF));
+  }
+  constexpr int red() const { return int((rgb >> 16) & 0xFF); }
+  constexpr int green() const { return int((rgb >> 8) & 0xFF); }
+  constexpr int blue() const { return int(rgb & 0xFF); }
+  friend constexpr bool operator==(const Color& a, const Color& b) = default;
+};
+
+namespace Colors {
+inline constexpr Color Black{0x000000};
+inline constexpr Color White{0xFFFFFF};
+inline constexpr Color Red{0xFF0000};
+inline constexpr Color Green{0x00FF00};
+inline constexpr Color Blue{0x0000FF};
+inline constexpr Color Gray{0x808080};
+inline constexpr Color LightGray{0xD3D3D3};
+}  // namespace Colors
+
+class Object2D {
+ public:
+  enum class Kind { Curve, Oval, Arc, Rect, RoundRect, Figure, Text, Pixmap, Group };
+
+  virtual ~Object2D() = default;
+  virtual Kind kind() const = 0;
+  // The class name a dump shows ("CurveShape", "Group2D", ...).
+  virtual QString className() const = 0;
+  virtual std::shared_ptr<Object2D> clone() const = 0;
+
+  double X = 0.0;  // pixels; the shape's anchor (centre for ovals, rects, arcs)
+  double Y = 0.0;
+  double Rotation = 0.0;  // radians
+  double Scale = 1.0;
+  Color BorderColor = Colors::Black;
+  double BorderOpacity = 100.0;  // 0..100
+  double BorderWidth = 1.0;
+  Color FillColor = Colors::Black;
+  double FillOpacity = 100.0;  // 0..100
+};
+
+using Object2DPtr = std::shared_ptr<Object2D>;
+
+template <typename Derived>
+class Shape2D : public Object2D {
+ public:
+  std::shared_ptr<Object2D> clone() const override {
+    return std::make_shared<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+// A straight line (Order 0) from (X, Y) to (X2, Y2), or a quadratic (Order 1,
+// control point 0) or cubic (Order 2, control points 0 and 1) curve.
+class CurveShape : public Shape2D<CurveShape> {
+ public:
+  Kind kind() const override { return Kind::Curve; }
+  QString className() const override { return QStringLiteral("CurveShape"); }
+  double X2 = 0.0;
+  double Y2 = 0.0;
+  int Order = 0;
+  double ControlX[2] = {0.0, 0.0};
+  double ControlY[2] = {0.0, 0.0};
+  int Segments = 0;  // 0 lets the painter choose
+};
+
+// An ellipse centred on (X, Y).
+class OvalShape : public Shape2D<OvalShape> {
+ public:
+  Kind kind() const override { return Kind::Oval; }
+  QString className() const override { return QStringLiteral("OvalShape"); }
+  double Width = 0.0;
+  double Height = 0.0;
+  int Segments = 0;
+};
+
+// A pie slice of the ellipse centred on (X, Y): from StartAngle through
+// ArcAngle (radians, clockwise on screen as above).
+class ArcShape : public Shape2D<ArcShape> {
+ public:
+  Kind kind() const override { return Kind::Arc; }
+  QString className() const override { return QStringLiteral("ArcShape"); }
+  double ArcAngle = 0.0;
+  double StartAngle = 0.0;
+  double Width = 0.0;
+  double Height = 0.0;
+  int Segments = 0;
+};
+
+// A rectangle centred on (X, Y).
+class RectShape : public Shape2D<RectShape> {
+ public:
+  Kind kind() const override { return Kind::Rect; }
+  QString className() const override { return QStringLiteral("RectShape"); }
+  double Width = 0.0;
+  double Height = 0.0;
+};
+
+// A rectangle with rounded corners centred on (X, Y).
+class RoundRectShape : public Shape2D<RoundRectShape> {
+ public:
+  Kind kind() const override { return Kind::RoundRect; }
+  QString className() const override { return QStringLiteral("RoundRectShape"); }
+  double Width = 0.0;
+  double Height = 0.0;
+  double CornerWidth = 0.0;
+  double CornerHeight = 0.0;
+};
+
+// A closed or open outline of lines and curves, relative to (X, Y).
+class FigureShape : public Shape2D<FigureShape> {
+ public:
+  struct Element {
+    enum class Type { Line, Quad, Cubic } type = Type::Line;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // start and end
+    double cx1 = 0, cy1 = 0, cx2 = 0, cy2 = 0;  // control points
+  };
+  Kind kind() const override { return Kind::Figure; }
+  QString className() const override { return QStringLiteral("FigureShape"); }
+  void AddLine(double x1, double y1, double x2, double y2) {
+    elements.push_back({Element::Type::Line, x1, y1, x2, y2});
+  }
+  void AddQuad(double x1, double y1, double x2, double y2, double cx, double cy) {
+    elements.push_back({Element::Type::Quad, x1, y1, x2, y2, cx, cy});
+  }
+  void AddCubic(double x1, double y1, double x2, double y2, double cx1, double cy1, double cx2, double cy2) {
+    elements.push_back({Element::Type::Cubic, x1, y1, x2, y2, cx1, cy1, cx2, cy2});
+  }
+  std::vector<Element> elements;
+};
+
+// Text whose baseline starts at (X, Y) (or is centred there, by alignment).
+class TextShape : public Shape2D<TextShape> {
+ public:
+  enum class Align { Left, Center, Right };
+  Kind kind() const override { return Kind::Text; }
+  QString className() const override { return QStringLiteral("TextShape"); }
+  QString Text;
+  QString FontName;
+  double FontSize = 0.0;  // 0: the system size
+  bool Bold = false;
+  bool Italic = false;
+  Align HorizontalAlignment = Align::Center;
+};
+
+// A picture centred on (X, Y). The pixels are held by the painting side; the
+// model keeps an opaque handle so that the core stays free of Qt Gui.
+class PixmapShape : public Shape2D<PixmapShape> {
+ public:
+  Kind kind() const override { return Kind::Pixmap; }
+  QString className() const override { return QStringLiteral("PixmapShape"); }
+  std::shared_ptr<const void> image;
+  double Width = 0.0;
+  double Height = 0.0;
+};
+
+// An ordered group of shapes, painted in order, offset by (X, Y).
+class Group2D : public Object2D {
+ public:
+  Kind kind() const override { return Kind::Group; }
+  QString className() const override { return QStringLiteral("Group2D"); }
+  // A shallow copy: the copy holds the same shapes, as the source does.
+  std::shared_ptr<Object2D> clone() const override { return std::make_shared<Group2D>(*this); }
+
+  int Count() const { return int(items_.size()); }
+  bool isEmpty() const { return items_.empty(); }
+  // The item at index, or nullptr when the index is outside the group.
+  Object2DPtr Item(int index) const {
+    return index >= 0 && index < Count() ? items_[size_t(index)] : nullptr;
+  }
+  void Append(Object2DPtr shape) {
+    if (shape) items_.push_back(std::move(shape));
+  }
+  void Insert(int index, Object2DPtr shape) {
+    if (!shape) return;
+    if (index < 0) index = 0;
+    if (index > Count()) index = Count();
+    items_.insert(items_.begin() + index, std::move(shape));
+  }
+  void Remove(int index) {
+    if (index >= 0 && index < Count()) items_.erase(items_.begin() + index);
+  }
+  void Remove(const Object2DPtr& shape) {
+    for (auto it = items_.begin(); it != items_.end(); ++it)
+      if (*it == shape) {
+        items_.erase(it);
+        return;
+      }
+  }
+  void RemoveAll() { items_.clear(); }
+  const std::vector<Object2DPtr>& items() const { return items_; }
+
+ private:
+  std::vector<Object2DPtr> items_;
+};
+
+using Group2DPtr = std::shared_ptr<Group2D>;
