@@ -9,6 +9,7 @@
 #include "app/StartupSteps.h"
 #include "app/WindowManager.h"
 #include "app/winAboutBox.h"
+#include "design/KayakInfo.h"
 #include "util/CD.h"
 #include "util/CatchAll.h"
 #include "util/DialogService.h"

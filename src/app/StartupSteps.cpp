@@ -1,11 +1,6 @@
 #include "app/StartupSteps.h"
 
-#if __has_include("design/KayakInfo.h")
 #include "design/KayakInfo.h"
-#define QUENDREL_HAVE_DESIGN 1
-#else
-class KayakInfo {};
-#endif
 
 namespace StartupSteps {
 
@@ -13,6 +8,7 @@ void LoadHelp() {}
 
 std::unique_ptr<KayakInfo> MakeDesign() {
   auto design = std::make_unique<KayakInfo>();
+  design->Fill_KD(QString(), QString(), QString());
   return design;
 }
 
@@ -22,6 +18,6 @@ void TakeFingerprints() {}
 void StartSnapshotClock() {}
 void ResetSections() {}
 
-bool HasUnsavedChanges(const KayakInfo* design) { return design != nullptr && false; }
+bool HasUnsavedChanges(const KayakInfo* design) { return design != nullptr && design->IsMeaningfulRevertingPossible(); }
 
 }  // namespace StartupSteps

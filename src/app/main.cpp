@@ -1,6 +1,7 @@
 // Entry point: makes the Qt application and the application object, runs the
 // start-up sequence, and hands over to the event loop.
 #include <QApplication>
+#include <QIcon>
 #include <QSessionManager>
 
 #include "app/App.h"

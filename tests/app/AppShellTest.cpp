@@ -5,6 +5,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
 #include <QMenuBar>
 #include <QTest>
 
@@ -12,6 +15,8 @@
 #include "app/MainMenuBar.h"
 #include "app/WindowManager.h"
 #include "app/winAboutBox.h"
+#include "design/DesignText.h"
+#include "design/KayakInfo.h"
 #include "util/CD.h"
 #include "util/MsgCtr.h"
 #include "util/ScriptedDialogService.h"
@@ -188,6 +193,48 @@ TEST_F(AppShell, QuitWithoutRevertPointQuitsWithoutAQuestion) {
   EXPECT_TRUE(app->RequestQuit());
   EXPECT_EQ(quitCodes, std::vector<int>{0});
   EXPECT_TRUE(dialogs->requests.isEmpty());
+}
+
+TEST_F(AppShell, UnsavedChangesBringTheStartWindowForwardAndAskWithNoAsDefault) {
+  app->Vesk->revertJSON = DesignText::pretty(app->Vesk->KD);
+  app->Vesk->KD.set("Length", KDValue(5100));
+  choose("DesignProfile");
+  dialogs->answers = {false};
+  EXPECT_FALSE(app->RequestQuit());
+  EXPECT_TRUE(quitCodes.empty());
+  ASSERT_EQ(dialogs->requests.size(), 1);
+  EXPECT_EQ(dialogs->requests[0].kind, "yesNo");
+  EXPECT_EQ(dialogs->requests[0].title, "Yes or No");
+  EXPECT_EQ(dialogs->requests[0].text,
+            "There are unsaved changes which will be lost if you quit. Do you really want to Quit?");
+  EXPECT_EQ(front()->windowTitle(), "NoNameYet: Enter / Exit");
+  EXPECT_FALSE(CD::pleaseQuit);
+
+  dialogs->answers = {true};
+  EXPECT_TRUE(app->RequestQuit());
+  EXPECT_TRUE(CD::pleaseQuit);
+  EXPECT_EQ(quitCodes, std::vector<int>{0});
+  CD::pleaseQuit = false;
+}
+
+TEST_F(AppShell, ThePracticeDesignQuitsAtOnceAndAFailingCheckCancels) {
+  app->Vesk->revertJSON = DesignText::pretty(app->Vesk->KD);
+  app->Vesk->KD.set("Length", KDValue(5100));
+  CD::startState = CD::StartStateTutor;
+  choose("DesignAngle");
+  EXPECT_TRUE(app->RequestQuit());
+  EXPECT_TRUE(dialogs->requests.isEmpty());
+  // Not switched to the start window first.
+  EXPECT_EQ(app->WM->windowNowEnumeration(), WindowManager::Angle);
+  CD::startState = CD::StartStateNone;
+
+  // No stage window left at all: the check fails, and a failed check keeps
+  // the program running.
+  quitCodes.clear();
+  app->WM->CloseAllButForemost(0);
+  QApplication::processEvents();
+  EXPECT_FALSE(app->RequestQuit());
+  EXPECT_TRUE(quitCodes.empty());
 }
 
 TEST_F(AppShell, CloseBoxOfTheStageWindowIsAQuitRequest) {
