@@ -8,8 +8,9 @@
 #include "help/winHelpHTML.h"
 #include "help/winHelpSimple.h"
 #include "util/CatchAll.h"
-#include "util/Clock.h"
 #include "util/DialogService.h"
+#include "util/RtrnBoolString.h"
+#include "util/RtrnDateString.h"
 #include "util/RuntimeException.h"
 #include "util/SysLog.h"
 
@@ -24,11 +25,6 @@ namespace {
 std::unique_ptr<Dictionary>& dictionary() {
   static std::unique_ptr<Dictionary> dict;
   return dict;
-}
-
-DevelopModeReader& developModeReader() {
-  static DevelopModeReader reader;
-  return reader;
 }
 
 QString readResource(const QString& path) {
@@ -113,7 +109,7 @@ Page SplitRecord(const QString& value, qint64 id) {
 }
 
 QString LogLinePrefix() {
-  return QStringLiteral("2025 § 07/01/25 2246 ¢ • ") + Clock::now().toString(QStringLiteral("HHmmss_zzz"));
+  return QStringLiteral("2025 § 07/01/25 2246 ¢ • ") + RtrnDateString::rsAlphaTime(12, false);
 }
 
 void ReportMissingPage(qint64 id) {
@@ -138,7 +134,7 @@ void ShowHelp(qint64 id) {
 
 void ShowHelp(const QString& body, const QString& title, qint64 width, qint64 height, qint64 id) {
   CatchAll::run(Where::moduleMethod(QStringLiteral("Help"), QStringLiteral("ShowHelp")), [&] {
-    if (IsHTML(body)) {
+    if (RtrnBoolString::IsHTML(body, true)) {
       winHelpHTML window;
       window.PrepareAndShowWindowHTML(body, title, width, height, id);
     } else {
@@ -147,27 +143,5 @@ void ShowHelp(const QString& body, const QString& title, qint64 width, qint64 he
     }
   });
 }
-
-bool IsHTML(const QString& body) {
-  return CatchAll::run(
-      Where::moduleMethod(QStringLiteral("RtrnBoolString"), QStringLiteral("IsHTML")), false, [&] {
-        const QString trimmed = body.trimmed();
-        if (trimmed.isEmpty()) return false;
-        static const QRegularExpression tagOrEntity(
-            QStringLiteral(
-                "<\\s*(html|head|body|p|i|b|em|div|span|br|a|img|table|tr|td|ul|ol|li|h[1-6]|meta|script|"
-                "style)[^>]*>|&[a-z]+;"),
-            QRegularExpression::CaseInsensitiveOption | QRegularExpression::InvertedGreedinessOption);
-        return tagOrEntity.match(trimmed).hasMatch();
-      });
-}
-
-DevelopModeReader setDevelopModeReader(DevelopModeReader reader) {
-  DevelopModeReader old = developModeReader();
-  developModeReader() = std::move(reader);
-  return old;
-}
-
-int developMode() { return developModeReader() ? developModeReader()() : 0; }
 
 }  // namespace Help

@@ -9,7 +9,6 @@
 #include <QHash>
 #include <QString>
 #include <QtGlobal>
-#include <functional>
 
 namespace Help {
 
@@ -51,16 +50,6 @@ void ShowHelp(const QString& body, const QString& title, qint64 width, qint64 he
 
 // The log line and message of an id without a page (shared with labAsk).
 void ReportMissingPage(qint64 id);
-
-// Whether a body is HTML and so goes to the HTML window: an opening tag of a
-// common HTML element, or a named character entity.
-bool IsHTML(const QString& body);
-
-// Development mode (1) adds the help id and window size to a help window's
-// title. The application installs its reader at start-up; until then 0.
-using DevelopModeReader = std::function<int()>;
-DevelopModeReader setDevelopModeReader(DevelopModeReader reader);
-int developMode();
 
 // Authoring stamp and time of day that begin the help system's log lines.
 QString LogLinePrefix();

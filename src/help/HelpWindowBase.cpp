@@ -5,8 +5,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-#include "help/Help.h"
 #include "help/HelpWindowGeometry.h"
+#include "util/AppGlobals.h"
 #include "util/CatchAll.h"
 #include "util/Clock.h"
 #include "util/DialogService.h"
@@ -81,7 +81,7 @@ void HelpWindowBase::sizeForPage(qint64 width, qint64 height, const QString& mea
 }
 
 void HelpWindowBase::setTitleForPage(const QString& title, qint64 id) {
-  if (Help::developMode() == 1) {
+  if (AppGlobals::instance().developMode == 1) {
     const QString idText = id == -1 ? QString() : QString::number(id) + QLatin1Char(' ');
     setWindowTitle(idText + title + QLatin1Char(' ') + QString::number(this->width()) +
                    QStringLiteral(" by ") + QString::number(this->height()));

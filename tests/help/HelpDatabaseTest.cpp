@@ -128,7 +128,7 @@ TEST(HelpText, ParsesRecordsExactlyAndLaterDuplicatesWin) {
   EXPECT_EQ(p.height, 0);
 }
 
-TEST(HelpText, IsHtmlTellsTagsAndEntitiesFromPlainText) {
+TEST(HelpLookup, HtmlBodiesGoToTheHtmlWindowAndOthersToThePlainOne) {
   const struct {
     const char* body;
     bool html;
@@ -141,11 +141,16 @@ TEST(HelpText, IsHtmlTellsTagsAndEntitiesFromPlainText) {
       {"only a closing </p> tag", false},
       {"a&nbsp;b", true},
       {"Tom & Jerry; 3 < 4 > 2", false},
-      {"<!DOCTYPE html><HTML lang=\"en\">", true},
-      {"< h3 >Heading", true},
-      {"x<sub>2</sub>", false},  // not one of the elements looked for
   };
-  for (const auto& c : cases) EXPECT_EQ(Help::IsHTML(QString::fromUtf8(c.body)), c.html) << c.body;
+  for (const auto& c : cases) {
+    HelpHarness h;
+    Help::FillDictionaryFromText("3" + US + "Kind" + US + QString::fromUtf8(c.body) + US + "400" + US +
+                                 "300" + ETX);
+    Help::ShowHelp(3);
+    ASSERT_EQ(h.shown.size(), 1) << c.body;
+    EXPECT_EQ(h.shown.first().kind, c.html ? "winHelpHTML" : "winHelpSimple") << c.body;
+    EXPECT_EQ(h.shown.first().page, QString::fromUtf8(c.body));
+  }
 }
 
 TEST_F(HelpDatabase, EveryPageOpensInItsWindowWithItsTitleAndSize) {

@@ -13,6 +13,7 @@
 #include "help/HelpWindowBase.h"
 #include "help/HelpWindowGeometry.h"
 #include "help/WebLink.h"
+#include "util/AppGlobals.h"
 #include "util/ErrorHandling.h"
 #include "util/ScriptedDialogService.h"
 #include "util/SysLog.h"
@@ -47,14 +48,14 @@ class HelpHarness {
       return true;
     });
     oldReport_ = ErrorHandling::setReportOpener([this](const QString& t) { reports.append(t); });
-    oldMode_ = Help::setDevelopModeReader([this] { return developMode; });
+    oldMode_ = AppGlobals::instance().developMode;
   }
   ~HelpHarness() {
     HelpWindowBase::setModalRunner(oldRunner_);
     HelpWindowGeometry::setAvailableAreaSource(oldArea_);
     WebLink::setOpener(oldOpener_);
     ErrorHandling::setReportOpener(oldReport_);
-    Help::setDevelopModeReader(oldMode_);
+    AppGlobals::instance().developMode = oldMode_;
   }
 
   QStringList messages() {
@@ -66,7 +67,6 @@ class HelpHarness {
   QList<ShownWindow> shown;
   QList<QUrl> opened;
   QStringList reports;
-  int developMode = 0;
   std::function<void(HelpWindowBase&)> whileShown;
   ScriptedDialogService::Scope dialogs;
   SysLog::Capture log;
@@ -76,5 +76,5 @@ class HelpHarness {
   HelpWindowGeometry::AreaSource oldArea_;
   WebLink::Opener oldOpener_;
   ErrorHandling::ReportOpener oldReport_;
-  Help::DevelopModeReader oldMode_;
+  std::int64_t oldMode_ = 0;
 };

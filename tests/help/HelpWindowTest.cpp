@@ -78,7 +78,7 @@ TEST(HelpWindow, TitleCarriesIdAndSizeOnlyInDevelopMode) {
   };
   for (const auto& c : cases) {
     HelpHarness h;
-    h.developMode = c.mode;
+    AppGlobals::instance().developMode = c.mode;
     Help::ShowHelp("Height of the hull.", "Hull Ht", 340, 200, c.id);
     Help::ShowHelp("<p>Height of the hull.</p>", "Hull Ht", 340, 200, c.id);
     ASSERT_EQ(h.shown.size(), 2);
