@@ -10,6 +10,7 @@
 #include "app/WindowManager.h"
 #include "app/winAboutBox.h"
 #include "design/KayakInfo.h"
+#include "util/AppGlobals.h"
 #include "util/CD.h"
 #include "util/CatchAll.h"
 #include "util/DialogService.h"
@@ -54,8 +55,8 @@ void App::Event_Opening() {
 
     StartupSteps::LoadHelp();
 
-    developMode = version.StageCode == 3 ? 0 : 1;
-    bDeveloper = true;
+    AppGlobals::instance().developMode = version.StageCode == 3 ? 0 : 1;
+    AppGlobals::instance().bDeveloper = true;
 
     design_ = StartupSteps::MakeDesign();
     Vesk = design_.get();
@@ -65,7 +66,7 @@ void App::Event_Opening() {
 
     StartupSteps::SetUnitDisplay();
     CD::InitializeMemoryDictionary();
-    StartupSteps::ComputeHull();
+    StartupSteps::ComputeHull(*Vesk);
     StartupSteps::TakeFingerprints();
     StartupSteps::StartSnapshotClock();
     StartupSteps::ResetSections();
@@ -78,7 +79,7 @@ void App::Event_Opening() {
 
     CD::winHt = 768;
     CD::winWth = 1280;
-    if (developMode == 1) {
+    if (AppGlobals::instance().developMode == 1) {
       if (!WM->nowWindow()) throw NilObjectException(QStringLiteral("no start window"));
       WM->nowWindow()->setWindowTitle(WM->nowWindow()->windowTitle() + appDevelopmentStatus);
     }

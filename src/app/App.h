@@ -48,8 +48,7 @@ class App : public QObject {
   bool miAbout_Action();
 
   VersionData version;
-  std::int64_t developMode = 0;
-  bool bDeveloper = false;
+  // The dialog fields and development flags live in AppGlobals::instance().
   QString appDevelopmentStatus;
   QString appSupportFolder;
   KayakInfo* Vesk = nullptr;  // the open design; never replaced during a run

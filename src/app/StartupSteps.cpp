@@ -1,6 +1,10 @@
 #include "app/StartupSteps.h"
 
+#include "design/AutoSnapshot.h"
 #include "design/KayakInfo.h"
+#include "hull/Hy.h"
+#include "hull/Pyl.h"
+#include "util/UnitDisplay.h"
 
 namespace StartupSteps {
 
@@ -12,10 +16,16 @@ std::unique_ptr<KayakInfo> MakeDesign() {
   return design;
 }
 
-void SetUnitDisplay() {}
-void ComputeHull() {}
+void SetUnitDisplay() { UnitDisplay::InitChoices(); }
+
+void ComputeHull(KayakInfo& design) {
+  Pyl::Initialize();
+  Hy::FillAll(design.KD);
+  Pyl::UpdateAncillaryDataAllPolylines();
+}
+
 void TakeFingerprints() {}
-void StartSnapshotClock() {}
+void StartSnapshotClock() { AutoSnapshot::Initialize(); }
 void ResetSections() {}
 
 bool HasUnsavedChanges(const KayakInfo* design) { return design != nullptr && design->IsMeaningfulRevertingPossible(); }

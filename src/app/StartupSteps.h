@@ -13,7 +13,7 @@ std::unique_ptr<KayakInfo> MakeDesign();
 // Lengths also in feet and inches, areas also in square inches.
 void SetUnitDisplay();
 // The main polylines, every per-millimetre curve and the polylines' data.
-void ComputeHull();
+void ComputeHull(KayakInfo& design);
 // The last-seen fingerprints of the six parameter groups.
 void TakeFingerprints();
 void StartSnapshotClock();

@@ -3,6 +3,7 @@
 #include <QEvent>
 
 #include "app/App.h"
+#include "util/AppGlobals.h"
 #include "util/CD.h"
 #include "util/CatchAll.h"
 #include "util/DialogService.h"
@@ -119,7 +120,7 @@ void WindowManager::WindowChange(std::int64_t n) {
     QWidget* fresh = openStage(n);
     nowWindow_ = FrontmostVisibleDocumentWindow();
     if (!nowWindow_) nowWindow_ = fresh;
-    if (App::instance().developMode == 1)
+    if (AppGlobals::instance().developMode == 1)
       nowWindow_->setWindowTitle(nowWindow_->windowTitle() + App::instance().appDevelopmentStatus);
     prior_ = now_;
     now_ = n;

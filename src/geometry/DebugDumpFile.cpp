@@ -1,36 +1,15 @@
 #include "geometry/DebugDumpFile.h"
 
-#include <QDir>
-#include <QSaveFile>
-#include <QStandardPaths>
-
-#include "util/DialogService.h"
+#include "util/FileTools.h"
 
 namespace DebugDumpFile {
 
-QString CreateFolderOnDesktop(const QString& name) {
-  const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-  QDir dir(desktop);
-  if (desktop.isEmpty() || name.isEmpty() || !dir.mkpath(name)) {
-    DialogService::instance().message(QStringLiteral("Problem with FileTools CreateFolderOnDesktop"), QString());
-    return {};
-  }
-  return dir.filePath(name);
-}
+QString CreateFolderOnDesktop(const QString& name) { return FileTools::CreateFolderOnDesktop(name); }
 
 bool WriteLines(const QString& path, const QStringList& lines) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
-  QByteArray data;
-  for (const QString& line : lines) {
-    data += line.toUtf8();
-    data += '\n';
-  }
-  if (file.write(data) != data.size()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  QString text;
+  for (const QString& line : lines) text += line + '\n';
+  return FileTools::WriteTextWhole(path, text);
 }
 
 QString CapLine(std::int64_t maxRows, std::int64_t last) {

@@ -17,6 +17,8 @@
 #include "app/winAboutBox.h"
 #include "design/DesignText.h"
 #include "design/KayakInfo.h"
+#include "hull/Pyl.h"
+#include "util/AppGlobals.h"
 #include "util/CD.h"
 #include "util/MsgCtr.h"
 #include "util/ScriptedDialogService.h"
@@ -67,8 +69,10 @@ TEST_F(AppShell, StartUpOpensTheStartWindowWithTheApplicationState) {
   EXPECT_FALSE(CD::pleaseQuit);
   EXPECT_EQ(CD::winHt, 768);
   EXPECT_EQ(CD::winWth, 1280);
-  EXPECT_TRUE(app->bDeveloper);
-  EXPECT_EQ(app->developMode, 1);
+  EXPECT_TRUE(AppGlobals::instance().bDeveloper);
+  EXPECT_EQ(AppGlobals::instance().developMode, 1);
+  ASSERT_TRUE(Pyl::waterline);
+  EXPECT_FALSE(Pyl::waterline->apNuck.empty());
   ASSERT_EQ(CD::dctStateMemory.entries().size(), 3u);
   EXPECT_EQ(CD::dctStateMemory.entries()[0].first, "PositionMM");
   EXPECT_EQ(CD::dctStateMemory.value("DisplayInterval"), 100);
