@@ -51,6 +51,11 @@ bool SaveWithDialog(KayakInfo& design, const QString& activeName) {
   });
 }
 
+void SupplyHullControlPoints(DesignDict& kd) {
+  for (const auto& [key, value] : KayakInfo::defaults())
+    if (key.startsWith(QLatin1String("CP_Hull")) && !kd.contains(key)) kd.set(key, value);
+}
+
 DesignText::ReadResult ReadDesignFile(const QString& path) {
   DesignText::ReadResult r;
   const QFileInfo info(path);

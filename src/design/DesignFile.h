@@ -27,6 +27,11 @@ bool SaveWithDialog(KayakInfo& design, const QString& activeName);
 // The file where SaveToDefaultLocation would write the named design.
 QString DefaultLocationPath(const QString& activeName);
 
+// Appends, in their fixed order and with their defaults, those of the eight
+// hull control points ("CP_HullBowX" .. "CP_HullSternY") that an opened
+// design lacks; present ones keep their place and value.
+void SupplyHullControlPoints(DesignDict& kd);
+
 // Reads a design file: refused, with a message for the user, when it cannot
 // be read, is larger than a design can be, does not begin like a design text
 // (its first 20 characters), or is not a flat JSON object of numbers and

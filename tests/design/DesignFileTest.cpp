@@ -115,4 +115,17 @@ TEST_F(DesignFileTest, ReadingRefusesWhatIsNoDesign) {
   EXPECT_FALSE(DesignFile::ReadDesignFile(documents() + "/missing.txt").ok);
 }
 
+TEST_F(DesignFileTest, MissingHullControlPointsAreSuppliedAtTheEnd) {
+  DesignDict kd;
+  kd.set("Name", "Old");
+  kd.set("CP_HullEnterY", 12);
+  kd.set("Draft", 90);
+  DesignFile::SupplyHullControlPoints(kd);
+  EXPECT_EQ(kd.keys(), (QStringList{"Name", "CP_HullEnterY", "Draft", "CP_HullBowX", "CP_HullBowY", "CP_HullEnterX",
+                                    "CP_HullLeaveX", "CP_HullLeaveY", "CP_HullSternX", "CP_HullSternY"}));
+  EXPECT_EQ(kd.value("CP_HullEnterY"), KDValue(12));
+  EXPECT_EQ(kd.value("CP_HullBowX"), KDValue(16.5));
+  EXPECT_EQ(kd.value("CP_HullSternY"), KDValue(90));
+}
+
 }  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+// The info mark "ⓘ": a click opens the help page of its ID (an ID without a
+// page, 0 included, gives the "No Help Found" message).
+#include <QLabel>
+#include <QtGlobal>
+
+class labInfo : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit labInfo(QWidget* parent = nullptr);
+
+  qint64 ID = 0;  // help page a click opens (looked up even when 0)
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};
