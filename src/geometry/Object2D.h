@@ -151,6 +151,9 @@ class FigureShape : public Shape2D<FigureShape> {
 class TextShape : public Shape2D<TextShape> {
  public:
   enum class Align { Left, Center, Right };
+  // Top: the text hangs below Y; Baseline: its baseline passes through Y;
+  // Bottom: it stands on Y (its descent ends there).
+  enum class VAlign { Top, Baseline, Bottom };
   Kind kind() const override { return Kind::Text; }
   QString className() const override { return QStringLiteral("TextShape"); }
   QString Text;
@@ -159,6 +162,8 @@ class TextShape : public Shape2D<TextShape> {
   bool Bold = false;
   bool Italic = false;
   Align HorizontalAlignment = Align::Center;
+  bool Underline = false;
+  VAlign VerticalAlignment = VAlign::Baseline;
 };
 
 // A picture centred on (X, Y). The pixels are held by the painting side; the
@@ -170,6 +175,11 @@ class PixmapShape : public Shape2D<PixmapShape> {
   std::shared_ptr<const void> image;
   double Width = 0.0;
   double Height = 0.0;
+  // The part of the picture shown, in its own pixels; a size of 0 shows it whole.
+  double SourceLeft = 0.0;
+  double SourceTop = 0.0;
+  double SourceWidth = 0.0;
+  double SourceHeight = 0.0;
 };
 
 // An ordered group of shapes, painted in order, offset by (X, Y).
