@@ -7,6 +7,7 @@
 // in radians, positive turning from +x toward +y of the *pixel* frame (that is
 // clockwise on screen); opacities run 0 (clear) to 100 (solid).
 #include <QString>
+#include <QtGlobal>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -82,45 +83,57 @@ class CurveShape : public Shape2D<CurveShape> {
   int Segments = 0;  // 0 lets the painter choose
 };
 
-// An ellipse centred on (X, Y).
-class OvalShape : public Shape2D<OvalShape> {
+// A rectangle centred on (X, Y). Ovals, rounded rectangles and pictures are
+// rectangles too (a kind test for RectShape succeeds for them), as arcs are
+// ovals.
+class RectShape : public Object2D {
+ public:
+  Kind kind() const override { return Kind::Rect; }
+  QString className() const override { return QStringLiteral("RectShape"); }
+  std::shared_ptr<Object2D> clone() const override { return std::make_shared<RectShape>(*this); }
+  double Width = 0.0;
+  double Height = 0.0;
+};
+
+// An ellipse centred on (X, Y), Width and Height being those of the ellipse.
+class OvalShape : public RectShape {
  public:
   Kind kind() const override { return Kind::Oval; }
   QString className() const override { return QStringLiteral("OvalShape"); }
-  double Width = 0.0;
-  double Height = 0.0;
+  std::shared_ptr<Object2D> clone() const override { return std::make_shared<OvalShape>(*this); }
   int Segments = 0;
+
+  // True when (x, y) lies inside the ellipse or on its outline, in the
+  // shape's own units. Rotation and Scale are not applied (no caller sets
+  // them on an oval that is hit-tested); an ellipse without area contains
+  // nothing.
+  bool Contains(double x, double y) const {
+    const double a = Width / 2.0;
+    const double b = Height / 2.0;
+    if (!(a > 0.0) || !(b > 0.0)) return false;
+    const double u = (x - X) / a;
+    const double v = (y - Y) / b;
+    return u * u + v * v <= 1.0;
+  }
 };
 
 // A pie slice of the ellipse centred on (X, Y): from StartAngle through
 // ArcAngle (radians, clockwise on screen as above).
-class ArcShape : public Shape2D<ArcShape> {
+class ArcShape : public OvalShape {
  public:
   Kind kind() const override { return Kind::Arc; }
   QString className() const override { return QStringLiteral("ArcShape"); }
+  std::shared_ptr<Object2D> clone() const override { return std::make_shared<ArcShape>(*this); }
   double ArcAngle = 0.0;
   double StartAngle = 0.0;
-  double Width = 0.0;
-  double Height = 0.0;
-  int Segments = 0;
-};
-
-// A rectangle centred on (X, Y).
-class RectShape : public Shape2D<RectShape> {
- public:
-  Kind kind() const override { return Kind::Rect; }
-  QString className() const override { return QStringLiteral("RectShape"); }
-  double Width = 0.0;
-  double Height = 0.0;
 };
 
 // A rectangle with rounded corners centred on (X, Y).
-class RoundRectShape : public Shape2D<RoundRectShape> {
+class RoundRectShape : public RectShape {
  public:
   Kind kind() const override { return Kind::RoundRect; }
   QString className() const override { return QStringLiteral("RoundRectShape"); }
-  double Width = 0.0;
-  double Height = 0.0;
+  std::shared_ptr<Object2D> clone() const override { return std::make_shared<RoundRectShape>(*this); }
   double CornerWidth = 0.0;
   double CornerHeight = 0.0;
 };
@@ -150,10 +163,11 @@ class FigureShape : public Shape2D<FigureShape> {
 // Text whose baseline starts at (X, Y) (or is centred there, by alignment).
 class TextShape : public Shape2D<TextShape> {
  public:
-  enum class Align { Left, Center, Right };
-  // Top: the text hangs below Y; Baseline: its baseline passes through Y;
-  // Bottom: it stands on Y (its descent ends there).
-  enum class VAlign { Top, Baseline, Bottom };
+  // Horizontal codes: 0 starts the text at X, 2 centres it on X, 4 ends it
+  // at X. Vertical codes: 1 puts the top of the text at Y, 5 its bottom, 3
+  // (or any other code) its baseline.
+  enum class Align { Left = 0, Center = 2, Right = 4 };
+  enum class VAlign { Top = 1, Baseline = 3, Bottom = 5 };
   Kind kind() const override { return Kind::Text; }
   QString className() const override { return QStringLiteral("TextShape"); }
   QString Text;
@@ -161,25 +175,25 @@ class TextShape : public Shape2D<TextShape> {
   double FontSize = 0.0;  // 0: the system size
   bool Bold = false;
   bool Italic = false;
-  Align HorizontalAlignment = Align::Center;
   bool Underline = false;
+  Align HorizontalAlignment = Align::Center;
   VAlign VerticalAlignment = VAlign::Baseline;
 };
 
 // A picture centred on (X, Y). The pixels are held by the painting side; the
-// model keeps an opaque handle so that the core stays free of Qt Gui.
-class PixmapShape : public Shape2D<PixmapShape> {
+// model keeps an opaque handle so that the core stays free of Qt Gui. The
+// source rectangle picks the part of the picture that is drawn; a source
+// width or height of 0 or less means the whole picture.
+class PixmapShape : public RectShape {
  public:
   Kind kind() const override { return Kind::Pixmap; }
   QString className() const override { return QStringLiteral("PixmapShape"); }
+  std::shared_ptr<Object2D> clone() const override { return std::make_shared<PixmapShape>(*this); }
   std::shared_ptr<const void> image;
-  double Width = 0.0;
-  double Height = 0.0;
-  // The part of the picture shown, in its own pixels; a size of 0 shows it whole.
   double SourceLeft = 0.0;
   double SourceTop = 0.0;
-  double SourceWidth = 0.0;
-  double SourceHeight = 0.0;
+  qint64 SourceWidth = 0;
+  qint64 SourceHeight = 0;
 };
 
 // An ordered group of shapes, painted in order, offset by (X, Y).
@@ -199,6 +213,7 @@ class Group2D : public Object2D {
   void Append(Object2DPtr shape) {
     if (shape) items_.push_back(std::move(shape));
   }
+  void AddObject(Object2DPtr shape) { Append(std::move(shape)); }
   void Insert(int index, Object2DPtr shape) {
     if (!shape) return;
     if (index < 0) index = 0;

@@ -1,24 +1,62 @@
 #include "util/Clock.h"
 
+#include <chrono>
+
 namespace Clock {
 namespace {
-std::function<QDateTime()>& source() {
-  static std::function<QDateTime()> s;
+std::function<Reading()>& source() {
+  static std::function<Reading()> s;
   return s;
+}
+
+Reading systemReading() {
+  const auto since = std::chrono::system_clock::now().time_since_epoch();
+  const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(since).count();
+  const qint64 ms = ns / 1000000;
+  Reading r;
+  r.local = QDateTime::fromMSecsSinceEpoch(ms);
+  r.nanosecond = int(ns % 1000000000);
+  if (r.nanosecond < 0) r.nanosecond += 1000000000;
+  return r;
 }
 }  // namespace
 
-QDateTime now() {
+Reading read() {
   if (source()) return source()();
-  return QDateTime::currentDateTime();
+  return systemReading();
 }
 
-void setSource(std::function<QDateTime()> s) { source() = std::move(s); }
+QDateTime now() { return read().local; }
 
-Fixed::Fixed(const QDateTime& at) : at_(at) {
-  setSource([this] { return at_; });
+void setSource(std::function<QDateTime()> s) {
+  if (!s) {
+    source() = {};
+    return;
+  }
+  source() = [s = std::move(s)] {
+    Reading r;
+    r.local = s();
+    r.nanosecond = r.local.time().msec() * 1000000;
+    return r;
+  };
 }
 
-Fixed::~Fixed() { setSource({}); }
+Fixed::Fixed(const QDateTime& at) : at_(at), nanos_(at.time().msec() * 1000000) {
+  source() = [this] { return Reading{at_, nanos_}; };
+}
+
+Fixed::Fixed(const QDateTime& at, int nanosecond) {
+  set(at, nanosecond);
+  source() = [this] { return Reading{at_, nanos_}; };
+}
+
+void Fixed::set(const QDateTime& at, int nanosecond) {
+  nanos_ = nanosecond;
+  const QTime t = at.time();
+  at_ = at;
+  at_.setTime(QTime(t.hour(), t.minute(), t.second(), nanosecond / 1000000));
+}
+
+Fixed::~Fixed() { source() = {}; }
 
 }  // namespace Clock

@@ -17,7 +17,9 @@ class LoggingDialogService : public DialogService {
     SysLog::write(title + ": " + text);
     return false;
   }
-  void timedMessage(const QString& text, const QString& title, int) override { SysLog::write(title + ": " + text); }
+  void timedMessage(const QString& text, const QString& title, int) override {
+    SysLog::write(title + ": " + text);
+  }
   QString saveFileName(const QString&, const QString&, const QString&, const QString&) override { return {}; }
   QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
 };
@@ -52,32 +54,76 @@ QString ScriptedDialogService::nextPath() {
 }
 
 void ScriptedDialogService::message(const QString& text, const QString& title) {
-  requests.append({QStringLiteral("message"), text, title});
+  requests.append({QStringLiteral("message"), text, title, 0, {}, {}, 0, false});
 }
 
 bool ScriptedDialogService::yesNo(const QString& text, const QString& title) {
-  requests.append({QStringLiteral("yesNo"), text, title});
+  requests.append({QStringLiteral("yesNo"), text, title, 0, {}, {}, 0, false});
   return nextAnswer();
 }
 
 bool ScriptedDialogService::okCancel(const QString& text, const QString& title) {
-  requests.append({QStringLiteral("okCancel"), text, title});
+  requests.append({QStringLiteral("okCancel"), text, title, 0, {}, {}, 0, false});
   return nextAnswer();
 }
 
 void ScriptedDialogService::timedMessage(const QString& text, const QString& title, int seconds) {
-  requests.append({QStringLiteral("timed"), text, title, seconds});
+  requests.append({QStringLiteral("timed"), text, title, seconds, {}, {}, 0, false});
 }
 
 QString ScriptedDialogService::saveFileName(const QString& title, const QString& startFolder,
                                             const QString& suggestedName, const QString&) {
-  requests.append({QStringLiteral("save"), {}, title, 0, startFolder, suggestedName});
+  requests.append({QStringLiteral("save"), {}, title, 0, startFolder, suggestedName, 0, false});
   return nextPath();
 }
 
-QString ScriptedDialogService::openFileName(const QString& title, const QString& startFolder, const QString&) {
-  requests.append({QStringLiteral("open"), {}, title, 0, startFolder});
+QString ScriptedDialogService::openFileName(const QString& title, const QString& startFolder,
+                                            const QString&) {
+  requests.append({QStringLiteral("open"), {}, title, 0, startFolder, {}, 0, false});
   return nextPath();
+}
+
+bool ScriptedDialogService::askYesNo(const QString& text, int defaultButton, const QString& title) {
+  Request r;
+  r.kind = QStringLiteral("yesNo");
+  r.text = text;
+  r.title = title;
+  r.defaultButton = defaultButton;
+  requests.append(r);
+  return nextAnswer();
+}
+
+bool ScriptedDialogService::askOKCancel(const QString& text, int defaultButton, const QString& title) {
+  Request r;
+  r.kind = QStringLiteral("okCancel");
+  r.text = text;
+  r.title = title;
+  r.defaultButton = defaultButton;
+  requests.append(r);
+  return nextAnswer();
+}
+
+void ScriptedDialogService::explanation(const QString& text, const QString& title) {
+  requests.append({QStringLiteral("explanation"), text, title, 0, {}, {}, 0, false});
+}
+
+void ScriptedDialogService::logicError(const QString& text, const QString& title) {
+  requests.append({QStringLiteral("logicError"), text, title, 0, {}, {}, 0, false});
+}
+
+void ScriptedDialogService::showText(const QString& text, const QString& title) {
+  requests.append({QStringLiteral("showText"), text, title, 0, {}, {}, 0, false});
+}
+
+void ScriptedDialogService::timed(const QString& text, const QString& title, bool edge,
+                                  std::int64_t seconds) {
+  Request r;
+  r.kind = QStringLiteral("timed");
+  r.text = text;
+  r.title = title;
+  r.seconds = int(std::clamp<std::int64_t>(seconds, 0, 86400));
+  r.edge = edge;
+  requests.append(r);
 }
 
 ScriptedDialogService::Scope::Scope() : service_(std::make_shared<ScriptedDialogService>()) {

@@ -7,6 +7,8 @@
 // Numeric code never calls this from inside a loop: it logs and reports once.
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 
 class DialogService {
@@ -25,6 +27,26 @@ class DialogService {
   virtual QString saveFileName(const QString& title, const QString& startFolder, const QString& suggestedName,
                                const QString& filter) = 0;
   virtual QString openFileName(const QString& title, const QString& startFolder, const QString& filter) = 0;
+
+  // The message and question windows by name. A service that has no window of
+  // its own for one of them falls back on the plain forms above.
+  // Yes/No with a default button: 1 Yes, 2 No, any other none.
+  virtual bool askYesNo(const QString& text, int defaultButton, const QString& title) {
+    return yesNo(text, title);
+  }
+  // OK/Cancel with a default button: 1 OK, 2 Cancel, any other leaves OK.
+  virtual bool askOKCancel(const QString& text, int defaultButton, const QString& title) {
+    return okCancel(text, title);
+  }
+  // Explanation (note icon), logical error (stop icon), read-only text.
+  virtual void explanation(const QString& text, const QString& title) { message(text, title); }
+  virtual void logicError(const QString& text, const QString& title) { message(text, title); }
+  virtual void showText(const QString& text, const QString& title) { message(text, title); }
+  // Self-closing message with its countdown disk drawn as an outline (edge)
+  // or a filled wedge.
+  virtual void timed(const QString& text, const QString& title, bool edge, std::int64_t seconds) {
+    timedMessage(text, title, int(std::clamp<std::int64_t>(seconds, 0, 86400)));
+  }
 
   // The installed service (a logging one that answers No/Cancel until the
   // program or a test installs another).

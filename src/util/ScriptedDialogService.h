@@ -9,12 +9,16 @@
 class ScriptedDialogService : public DialogService {
  public:
   struct Request {
-    QString kind;  // "message", "yesNo", "okCancel", "timed", "save", "open"
+    // "message", "yesNo", "okCancel", "timed", "save", "open", "explanation",
+    // "logicError", "showText"
+    QString kind;
     QString text;
     QString title;
     int seconds = 0;
     QString startFolder;
     QString suggestedName;
+    int defaultButton = 0;  // questions asked with a default button
+    bool edge = false;      // timed messages
   };
 
   // Answers given in order; when the queue is empty questions answer false
@@ -30,6 +34,12 @@ class ScriptedDialogService : public DialogService {
   QString saveFileName(const QString& title, const QString& startFolder, const QString& suggestedName,
                        const QString& filter) override;
   QString openFileName(const QString& title, const QString& startFolder, const QString& filter) override;
+  bool askYesNo(const QString& text, int defaultButton, const QString& title) override;
+  bool askOKCancel(const QString& text, int defaultButton, const QString& title) override;
+  void explanation(const QString& text, const QString& title) override;
+  void logicError(const QString& text, const QString& title) override;
+  void showText(const QString& text, const QString& title) override;
+  void timed(const QString& text, const QString& title, bool edge, std::int64_t seconds) override;
 
   // Installs a fresh scripted service while it lives; restores the old one after.
   class Scope {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <QString>
+#include <ostream>
 
 namespace TestSupport {
 
@@ -10,3 +11,6 @@ namespace TestSupport {
 inline QString homeDir() { return QDir::homePath(); }
 
 }  // namespace TestSupport
+
+// Readable QString values in test failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

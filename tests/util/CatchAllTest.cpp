@@ -36,9 +36,8 @@ TEST(CatchAll, ControlEventReportHasTheEightLinesAndTheLogLine) {
 TEST(CatchAll, FunctionReturnsItsNeutralValueAndMenuHandlerHasTwoBlanks) {
   CapturedReports captured;
   SysLog::Capture log;
-  const bool handled = CatchAll::run(Where::menuHandler("App", "miAbout"), false, []() -> bool {
-    throw RuntimeException();
-  });
+  const bool handled =
+      CatchAll::run(Where::menuHandler("App", "miAbout"), false, []() -> bool { throw RuntimeException(); });
   EXPECT_FALSE(handled);
   ASSERT_EQ(captured.reports.size(), 1);
   const QStringList lines = captured.reports.first().split('\n');
@@ -63,7 +62,8 @@ TEST(CatchAll, ReportWindowThatFailsByReportingAgainDoesNotLoop) {
   int opened = 0;
   auto old = ErrorHandling::setReportOpener([&](const QString&) {
     ++opened;
-    CatchAll::run(Where::windowMethod("winReportError", "Constructor"), [] { throw RuntimeException("again"); });
+    CatchAll::run(Where::windowMethod("winReportError", "Constructor"),
+                  [] { throw RuntimeException("again"); });
   });
   CatchAll::run(Where::moduleMethod("FileTools", "rsViablePath"), [] { throw RuntimeException("first"); });
   EXPECT_EQ(opened, 1);

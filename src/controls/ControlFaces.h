@@ -1,0 +1,35 @@
+#pragma once
+// What the faces of the value controls share: the modifier-key rule, label
+// and font settings, and the table-driven builder of the bar-gauge columns.
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QString>
+#include <cstdint>
+
+namespace Faces {
+
+// Shift gives the larger step. "Option" gives the smaller step: it is Alt,
+// and also Ctrl, because Linux window managers take Alt+click for themselves.
+inline bool isShift(Qt::KeyboardModifiers m) { return m.testFlag(Qt::ShiftModifier); }
+inline bool isOption(Qt::KeyboardModifiers m) {
+  return m.testFlag(Qt::AltModifier) || m.testFlag(Qt::ControlModifier);
+}
+
+void setTextColor(QWidget* label, const QColor& c);
+QColor textColor(const QWidget* label);
+
+enum class FontKind { System, SmallSystem };
+// The system font or its small form; pointSize 0 keeps the font's own size.
+QFont font(FontKind kind, int pointSize = 0, bool bold = false);
+
+// A plain single-line, non-selectable label.
+void styleLabel(QLabel* label, const QColor& color, Qt::Alignment align, const QFont& font);
+
+// Fill height of a bar gauge: the frame's inside height (frame height less
+// its two border pixels) times where the value lies between the limits,
+// truncated toward zero. Clamped to 0..inside height, and 0 when the maximum
+// does not exceed the minimum, so a bar never leaves its frame.
+int gaugeFillHeight(int frameHeight, std::int64_t value, std::int64_t minimum, std::int64_t maximum);
+
+}  // namespace Faces

@@ -1,0 +1,80 @@
+#pragma once
+// Base of the value controls: a transparent panel whose children are
+// registered by name at fixed design positions and keep their distances to
+// the anchored edges when the host gives the panel another size.
+//
+// A control "opens" at its first show: Event_Opening runs once, and the
+// controls raise their opening signal (Open_Instance and its kin) from it.
+// Hosts connect to the signals before they show the control.
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+#include "util/CatchAll.h"
+#include "util/RuntimeException.h"
+
+class ccContainer : public QWidget {
+  Q_OBJECT
+ public:
+  enum Anchor { AnchorLeft = 1, AnchorTop = 2, AnchorRight = 4, AnchorBottom = 8 };
+
+  explicit ccContainer(QWidget* parent, int designWidth, int designHeight);
+
+  // Whether a handler is connected to the signal of that name (the
+  // control's declared events are its signals).
+  bool IsEventImplemented(const QString& eventName) const;
+
+  // The child registered under the name, as the given kind. A missing child
+  // or one of another kind throws: the caller's catch-all reports it.
+  template <typename T>
+  T* childAs(const QString& name) const {
+    for (const Entry& e : entries_)
+      if (e.name == name) {
+        if (T* t = qobject_cast<T*>(e.widget)) return t;
+        throw NilObjectException(QStringLiteral("Child \"") + name + QStringLiteral("\" has another kind"));
+      }
+    throw NilObjectException(QStringLiteral("No child \"") + name + QStringLiteral("\""));
+  }
+
+  // Design size, before any host placement.
+  QSize designSize() const { return design_; }
+  bool isOpened() const { return opened_; }
+
+ protected:
+  // Registers a child at its design rectangle; children created later lie
+  // above earlier ones.
+  template <typename T>
+  T* addChild(const QString& name, T* widget, const QRect& rect, int anchors = AnchorLeft | AnchorTop) {
+    widget->setParent(this);
+    widget->setObjectName(name);
+    widget->setGeometry(rect);
+    entries_.push_back({name, widget, rect, anchors});
+    widget->show();
+    widget->raise();
+    return widget;
+  }
+
+  // Runs once, at the first show.
+  virtual void Event_Opening() {}
+
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  struct Entry {
+    QString name;
+    QWidget* widget;
+    QRect designRect;
+    int anchors;
+  };
+  void relayout();
+
+  QSize design_;
+  std::vector<Entry> entries_;
+  bool opened_ = false;
+};
+
+// Location of a handler in a control: the dotted path, then label lines as
+// the control's own reports word them.
+inline Where controlWhere(const QString& dotted, const QStringList& labels) { return Where{dotted, labels}; }

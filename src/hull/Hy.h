@@ -1,0 +1,124 @@
+#pragma once
+// The computed hull: every main curve of the design sampled at each whole
+// millimetre of length.
+//
+// Index: station, whole millimetres from the bow tip, 0 .. "Length".
+// Scale: each element is the value in mm (or mm²) times TO_FROM_INTEGER (100),
+//        rounded half away from zero.
+// Sign:  heights from the design waterline, positive upward (the keel line is
+//        negative under water); half-widths from the centre line, never < 0.
+//
+// Every fill reads and checks the design values it needs once, before any
+// loop, and computes into local arrays: a missing key or a value that would
+// make its curve degenerate gives one report (the catch-all) and leaves the
+// module's previous arrays untouched. A fill returns true when it committed.
+// The computations never open a window of their own.
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "geometry/Point.h"
+#include "design/DesignDict.h"
+
+namespace Hy {
+
+inline constexpr std::int64_t TO_FROM_INTEGER = 100;
+
+// Per-millimetre arrays (empty until the first fill).
+extern std::vector<std::int64_t> waL;         // waterline half-width
+extern std::vector<std::int64_t> smB;         // seam half-width, plan view
+extern std::vector<std::int64_t> smS;         // seam height, side view
+extern std::vector<std::int64_t> htHP;        // keel-line height
+extern std::vector<std::int64_t> htDP;        // deck height
+extern std::vector<std::int64_t> uwA;         // underwater section area, both sides, mm² × 100
+extern std::vector<std::int64_t> uwHalfSlab;  // one side's keel-strip area, mm² × 100
+
+extern std::int64_t slabVolumeBothSides;       // keel-strip volume, both sides, mm³ (unscaled)
+extern std::int64_t maxUnderwaterCrossX_Area;  // peak of the curve of areas, mm² × 100
+extern std::int64_t centerBuoyHy;              // longitudinal centre of buoyancy, mm from the bow
+
+// Empties every array and zeroes the three values (program start state).
+void ClearAll();
+
+// ---- Curve functions (one evaluation; positions in mm from the bow tip) ----
+// A position outside 0 .. "Length" is logged and clamped.
+double Y_WtrLineFromX(const DesignDict& design, double x);
+double Y_SeamBirdviewFromX(const DesignDict& design, double x);
+// Keel-line height at x; a fractional x is evaluated at x itself.
+double Y_HullProfileFromX(const DesignDict& design, double x);
+// Keel line under water between span start a and end b, h the height at the
+// flat end, m and e the inner and outer shape values. 0 (and a log line) for
+// a zero span or a shape value of 0 or less.
+double GetY_BowUnderWater(double x, double a, double b, double h, std::int64_t m, std::int64_t e);
+double GetY_SternUnderWater(double x, double a, double b, double h, std::int64_t m, std::int64_t e);
+// Control points of the deck spline: bow guide, bow end, the deck points of
+// "DeckPts" that lie before "Length", stern end, stern guide. Deck points at
+// or beyond "Length" are left out here and kept in the design.
+std::vector<Point> GetDeckCatmull(const DesignDict& design);
+// Highest deck-point height in whole mm, never below 0.
+std::int64_t riHighestDeck(const DesignDict& design);
+
+// ---- Fills ----
+bool FillWaterline(const DesignDict& design);
+bool FillBirdSideSeamline(DesignDict& design);  // also writes "SeamHtLow"
+bool FillHullProfile(const DesignDict& design);  // also refills the keel strip
+bool FillUW_HalfSlab(const DesignDict& design);  // from the present htHP
+bool FillCurveArea(const DesignDict& design);    // refills keel line and strip first
+bool FillDeckProfile(const DesignDict& design);
+// Checks every value once, then runs the fills and samples the five main
+// polylines (steps 50, 20, 20, 100, 100). False when the design was refused
+// (nothing changed) or a step failed. The caller then runs
+// Pyl::UpdateAncillaryDataAllPolylines.
+bool FillAll(DesignDict& design);
+
+// ---- Polyline sampling (Pyl must be initialised) ----
+void PolyWaterline(const DesignDict& design, std::int64_t step);
+void PolySeamBird(std::int64_t step);
+void PolySeamSide(std::int64_t step);
+void PolyDeckProfile(const DesignDict& design, std::int64_t step);
+void PolyHullProfile(const DesignDict& design, std::int64_t step);
+
+// ---- Extremes, in the arrays' scale ----
+std::int64_t GetMaxDeckHeight();  // 0 when empty; never below 0
+std::int64_t GetMinSeamHt();      // 1999999999 when empty
+std::int64_t GetMaxSeamHt();      // 0 when empty; never below 0
+
+// ---- Deck-above-seam rules (work on "DeckPts") ----
+void EnforceDeckAerated(DesignDict& design);
+void EnforceDeckPtsAboveSeam(DesignDict& design);
+// True when the sampled deck lies below the sampled seam at a station inside
+// the ends (the ends are pinned to the straight seam heights by design).
+bool IsDeckProfileBelowSeamline();
+void EnforceDeckAllAboveSeam(DesignDict& design, std::int64_t margin);
+// True when the waterline is wider than the seam at any station.
+bool IsWaterlineWiderThanSeam();
+
+// Lifts, by margin (4 .. 20 mm), only the deck points that bound a stretch
+// where the sampled deck lies below the seam. Returns the indices (deck-point
+// order) of the points lifted; "DeckPts" is rewritten only when not empty.
+std::vector<int> LiftDeckPointsBelowSeam(DesignDict& design, std::int64_t margin);
+
+struct DeckClearance {
+  bool wasBelow = false;  // the deck dipped below the seam before
+  bool cleared = false;   // it no longer does
+  int passes = 0;         // 10-mm lifting passes made
+};
+// The deck-profile window's closing rule: refill the deck; while it dips
+// below the seam, lift the points that need it by 10 mm (at most 21 passes,
+// stopping when nothing changes), then give the lifted points 5 mm more.
+DeckClearance RaiseDeckAboveSeam(DesignDict& design);
+
+// ---- Exit angles (radians from the vertical) ----
+double ExitAngleAboveWater(const DesignDict& design, std::int64_t station);  // 0 .. 1.047
+double ExitAngleWaterSeam(const DesignDict& design, std::int64_t station);   // not capped
+
+// ---- Text exports on the Desktop ----
+// The measurements table every interval cm. Returns the path written, or
+// nullopt after a reported failure. Never overwrites an earlier export.
+std::optional<QString> DiskWidthHeightData(const DesignDict& design, std::int64_t interval);
+// Developer dump of uwA into the Desktop folder "PelmDebug".
+std::optional<QString> DebugFileUWA(const DesignDict& design, std::int64_t interval, const QString& note);
+void DiskPropertiesExcelFormat(const QString& text);
+
+}  // namespace Hy

@@ -1,0 +1,6 @@
+#include "util/AppGlobals.h"
+
+AppGlobals& AppGlobals::instance() {
+  static AppGlobals globals;
+  return globals;
+}

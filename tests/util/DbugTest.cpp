@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include "support/TestSupport.h"
+#include "util/Clock.h"
+#include "util/Dbug.h"
+#include "util/RtrnDateString.h"
+#include "util/ScriptedDialogService.h"
+
+namespace {
+
+// 14:23:05.042 on 31 December 2025.
+class DbugTest : public ::testing::Test {
+ protected:
+  Clock::Fixed clock{QDateTime(QDate(2025, 12, 31), QTime(14, 23, 5)), 42000000};
+  ScriptedDialogService::Scope dialogs;
+  void SetUp() override {
+    Dbug::ResetForTests();
+    RtrnDateString::ResetLetterCounterForTests();
+  }
+  void TearDown() override { Dbug::ResetForTests(); }
+  QString desktop() const { return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation); }
+};
+
+TEST_F(DbugTest, DigestMessageLinesAndEmptyLines) {
+  Dbug::DigestAdd("CalcFundamental Entering");
+  Dbug::DigestAdd("");
+  Dbug::DigestAdd(QString::fromUtf8("•"));
+  Dbug::DigestAdd(" ");
+  Dbug::DigestAdd("two\nlines");
+  EXPECT_EQ(Dbug::debugDigest(), QString::fromUtf8("•142305_042\tCalcFundamental Entering\n"
+                                                   "\n"
+                                                   "\n"
+                                                   "•142305_042\t \n"
+                                                   "•142305_042\ttwo\nlines\n"));
+}
+
+TEST_F(DbugTest, TwoValueLineKeepsInnerSeparatorsAndTrimsOuterBlanks) {
+  Dbug::DigestTwoValues("HUWV.halfUnderWA", "HUWV.halfWLW)", 212, 231, "B5Chosen", " || ");
+  Dbug::DigestTwoValues("", "", QVariant(), QVariant(), "", "");
+  Dbug::DigestTwoValues("a", "b", 3.0, QStringLiteral("x  "), "L", " ");
+  EXPECT_EQ(Dbug::debugDigest(),
+            QString::fromUtf8("•142305_042\t|| B5Chosen || HUWV.halfUnderWA || HUWV.halfWLW) || 212 || 231\n"
+                              "\n"
+                              "•142305_042\tL a b 3 x\n"));
+}
+
+TEST_F(DbugTest, DataRowsByLabelAndValueKind) {
+  Dbug::DataAdd("EndOfLine", 5);
+  Dbug::DataAdd(" ", 5);
+  Dbug::DataAdd("  ", 5);
+  Dbug::DataAdd("Somehow unable to create the x file. Method: StringToFile");
+  Dbug::DataAdd("positionMM", qint64(1234));
+  Dbug::DataAdd("halfUnderWA", 0.25);
+  Dbug::DataAdd("flag", true);
+  Dbug::DataAdd("pt", QPointF(1.5, -2));
+  Dbug::DataAdd("pair", QVariant::fromValue(Dbug::Pair(QVariant(), 7)));
+  EXPECT_EQ(Dbug::debugData(),
+            "\n\n"
+            "251231_142305_042\t  \t5\n"
+            "Somehow unable to create the x file. Method: StringToFile\n"
+            "251231_142305_042\tpositionMM\t1234\n"
+            "251231_142305_042\thalfUnderWA\t0.25\n"
+            "251231_142305_042\tflag\tTrue\n"
+            "251231_142305_042\tpt\tPoint: x|y\t1.5\t-2\n"
+            "251231_142305_042\tpair\tPair: Left|Right\tNil\t7\n");
+  EXPECT_TRUE(dialogs->requests.isEmpty());
+}
+
+struct Opaque {
+  int n = 0;
+};
+
+TEST_F(DbugTest, UnknownObjectsAndUnexpectedKindsStillAddTheirLine) {
+  Dbug::DigestAdd1("obj", QVariant::fromValue(Opaque{}));
+  Dbug::DigestAdd1("list", QVariantList{1, 2});
+  Dbug::DigestAdd1("list", QVariantList{1, 2});  // the message is shown once
+  Dbug::DigestAdd1(" EndOfLine ", 1);
+  EXPECT_EQ(Dbug::debugDigest(),
+            "251231_142305_042\tobj\tSome Object that Dbug.DataAdd cannot handle\n"
+            "251231_142305_042\tlist\t\n"
+            "251231_142305_042\tlist\t\n"
+            "\n");
+  ASSERT_EQ(dialogs->requests.size(), 1);
+  EXPECT_TRUE(
+      dialogs->requests.first().text.startsWith("Unexpected result: Dbug.DigestAdd1 list was of type "));
+  EXPECT_EQ(Dbug::ToStringBasicTypes(QVariant::fromValue(Opaque{})), "");
+  EXPECT_EQ(dialogs->requests.last().text, "Unexpected result: Dbug.ToStringBasicTypes was of type 9");
+}
+
+TEST_F(DbugTest, TwoValuePlaceholdersAndStamps) {
+  Dbug::DigestAdd2("area", " ", 2.5, QVariant());
+  Dbug::DigestAdd2("area", "max", 2.5, QVariant());
+  Dbug::DigestAdd2("area", QString::fromUtf8("•"), 1, 2);
+  Dbug::DigestAdd2("nil first", "max", QVariant(), 2);
+  EXPECT_EQ(Dbug::debugDigest(), QString::fromUtf8("area\t2.5\tNoLabel\tNoValue\n"
+                                                   "251231_142305_042\tarea\t2.5\tmax\tNil\n"
+                                                   "area\t1\t•\t2\n"
+                                                   "nil first\n"));
+}
+
+TEST_F(DbugTest, PointArrayGivesOneIndexedLinePerPoint) {
+  struct P {
+    double x, y;
+  };
+  Dbug::DigestAddPointArray(std::vector<P>{}, "none");
+  EXPECT_EQ(Dbug::debugDigest(), "");
+  Dbug::DigestAddPointArray(std::vector<P>{{0, 1}, {2, 3}, {4, 5}}, "apDeck");
+  const QStringList lines = Dbug::debugDigest().split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 3);
+  EXPECT_EQ(lines.at(2), "251231_142305_042\tapDeck(2)\tPoint: x|y\t4\t5");
+}
+
+TEST_F(DbugTest, DigestStaysBoundedAndDropsOnlyWholeOldLines) {
+  const QString message(1000, QLatin1Char('m'));
+  for (int i = 0; i < 3000; ++i) Dbug::DigestAdd(QString::number(i) + message);
+  const QString d = Dbug::debugDigest();
+  EXPECT_LE(d.size(), Dbug::kDigestLimit);
+  EXPECT_TRUE(d.startsWith(QString::fromUtf8("•"))) << "the oldest line kept is whole";
+  EXPECT_TRUE(d.endsWith("2999" + message + "\n"));
+}
+
+TEST_F(DbugTest, DataExportWritesTheStampedFileAndEmptiesTheData) {
+  Dbug::DataAdd("row", 1);
+  const QString before = Dbug::debugData();
+  Dbug::DataToDisk("  two words  ");
+  QFile file(QDir(desktop()).filePath("251231_142305Aa_two_words.txt"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(file.readAll()), before);
+  EXPECT_EQ(Dbug::debugData(), "");
+
+  Dbug::DataToDisk(" \t ");  // empty data, default name, next letters
+  EXPECT_TRUE(QFile::exists(QDir(desktop()).filePath("251231_142305Ab_DebugData.txt")));
+  Dbug::DataToDisk("table.csv");
+  EXPECT_TRUE(QFile::exists(QDir(desktop()).filePath("251231_142305Ac_table.csv")));
+}
+
+TEST_F(DbugTest, DataExportThatCannotWriteKeepsTheData) {
+  const QString desk = desktop();
+  const QString moved = desk + "_moved";
+  ASSERT_TRUE(QDir().rename(desk, moved));
+  {
+    QFile blocker(desk);  // a file where the Desktop folder should be
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  }
+  Dbug::DataAdd("precious", 42);
+  Dbug::DataToDisk("DebugData");
+  const QString kept = Dbug::debugData();
+  QFile::remove(desk);
+  QDir().rename(moved, desk);
+
+  EXPECT_TRUE(kept.startsWith("251231_142305_042\tprecious\t42\n"));
+  EXPECT_TRUE(
+      kept.contains("Somehow unable to create the 251231_142305Aa_DebugData.txt file. Method: StringToFile"));
+  ASSERT_EQ(dialogs->requests.size(), 1);
+  EXPECT_EQ(dialogs->requests.first().kind, "message");
+}
+
+}  // namespace
