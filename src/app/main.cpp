@@ -1,12 +1,26 @@
-// Entry point: the application object takes over from here.
+// Entry point: makes the Qt application and the application object, runs the
+// start-up sequence, and hands over to the event loop.
 #include <QApplication>
-#include <QLabel>
+#include <QIcon>
+#include <QSessionManager>
+
+#include "app/App.h"
+#include "app/AppUi.h"
 
 int main(int argc, char** argv) {
+  QApplication::setApplicationName(QStringLiteral("QuendrelZ4"));
   QApplication qapp(argc, argv);
-  QLabel start(QStringLiteral("Quendrel"));
-  start.setWindowTitle(QStringLiteral("NoNameYet: Enter / Exit"));
-  start.resize(400, 300);
-  start.show();
+  // Quitting is the application's decision, through its quit check: closing
+  // the last window does not end the program by itself.
+  QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/Icon64.png")));
+
+  App app;
+  AppUi::InstallRealWindows();
+  QObject::connect(&qapp, &QGuiApplication::commitDataRequest, &app, [&app](QSessionManager& session) {
+    // The session is ending: the same quit check, and a No keeps the session.
+    if (app.Event_CancelClosing() && session.allowsInteraction()) session.cancel();
+  });
+  app.Event_Opening();
   return qapp.exec();
 }

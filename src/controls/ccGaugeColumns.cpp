@@ -102,12 +102,6 @@ const char kLetters[] = "ABCD";
 
 }  // namespace
 
-void HelpGlyph::mousePressEvent(QMouseEvent* event) { event->accept(); }
-void HelpGlyph::mouseReleaseEvent(QMouseEvent* event) {
-  event->accept();
-  emit MouseUp();
-}
-
 ccGaugeColumns::ccGaugeColumns(QWidget* parent, QSize size, QString className, const std::vector<GaugeFaceItem>& face,
                                std::vector<ColumnRefs> columns)
     : ccContainer(parent, size.width(), size.height()), className_(std::move(className)), columns_(std::move(columns)) {
@@ -155,12 +149,12 @@ ccGaugeColumns::ccGaugeColumns(QWidget* parent, QSize size, QString className, c
         break;
       }
       case K::HelpGlyph: {
-        auto* g = new HelpGlyph;
+        auto* g = new ClickLabel;
         Faces::styleLabel(g, item.color, Qt::AlignLeft, Faces::font(FontKind::System));
         g->setText(QString::fromUtf8(item.text));
         g->setToolTip(QStringLiteral("Help information"));
         addChild(name, g, item.rect);
-        connect(g, &HelpGlyph::MouseUp, this, &ccGaugeColumns::helpReleased);
+        connect(g, &ClickLabel::MouseUp, this, &ccGaugeColumns::helpReleased);
         break;
       }
     }

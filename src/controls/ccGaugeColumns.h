@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "controls/ClickLabel.h"
 #include "controls/ControlFaces.h"
 #include "controls/HelpLink.h"
 #include "controls/ShapeBox.h"
@@ -32,19 +33,6 @@ struct GaugeFaceItem {
   bool bold = false;
   Qt::Alignment align = Qt::AlignLeft;
   QColor enterColor = QColor(0x00, 0x96, 0xFF);  // help labels only
-};
-
-// The "ⓘ" glyph: a press claims the click, and the release opens help
-// wherever the pointer is by then.
-class HelpGlyph : public QLabel {
-  Q_OBJECT
- public:
-  using QLabel::QLabel;
- signals:
-  void MouseUp();
- protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 class ccGaugeColumns : public ccContainer {

@@ -32,8 +32,8 @@ class KayakInfo {
   // opened before survives into the new one.
   void Fill_KD(const QString& name, const QString& note, const QString& designer);
 
-  // Deprecated; does nothing.
-  void CA_CreateEntry() {}
+  // Does nothing; kept for the record's shape.
+  [[deprecated]] void CA_CreateEntry() {}
   // Developer check: shows "AAA ran".
   void AAA();
 
@@ -58,10 +58,12 @@ class KayakInfo {
   // True when the design text differs from the last snapshot's text (a
   // compact text of the same dictionary counts as equal).
   bool IsThereChangeSinceLastAuto() const;
-  // As LastAutoSave_Set, for the revert point. Deprecated.
-  void RevertSave_Set(const QString& text);
+  // As LastAutoSave_Set, for the revert point. Callers set revertJSON
+  // themselves (see DesignFile::RecordSaved).
+  [[deprecated]] void RevertSave_Set(const QString& text);
   // True when the design differs from the revert point, ignoring only a
-  // whole number written with ".0" on one side.
+  // whole number written with ".0" on one side. A design that cannot be
+  // written as text counts as changed, so no quit passes it by unasked.
   bool IsThereChangeSinceRevert() const;
   // False while there is no revert point; otherwise IsThereChangeSinceRevert.
   bool IsMeaningfulRevertingPossible() const;

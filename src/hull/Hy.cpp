@@ -160,6 +160,20 @@ double clampLogged(const char* fn, double x, double length) {
 
 // ---- keel line ----------------------------------------------------------
 
+double underWater(bool bow, double x, double a, double b, double h, std::int64_t m, std::int64_t e) {
+  const double span = b - a;
+  if (span == 0.0 || m <= 0 || e <= 0) {
+    SysLog::write(bow ? QStringLiteral("Hy: GetY_BowUnderWater - Invalid span or zero exponent.")
+                      : QStringLiteral("Hy: GetY_SternUnderWater - Invalid span or zero exponent."));
+    return 0.0;
+  }
+  const double xc = std::max(a, std::min(x, b));
+  const double u = bow ? 1.0 - (xc - a) / span : (xc - a) / span;
+  const double t = std::pow(std::clamp(u, 0.0, 1.0), 1.0 / (100.0 / double(m)));
+  const double s = std::sqrt(std::max(0.0, 1.0 - t * t));
+  return std::pow(s, 100.0 / double(e)) * h;
+}
+
 struct KeelKeys {
   std::int64_t length, enter, leave, startFlat, endFlat, b, mb, ms, s;
   double hb, hs, draft;
@@ -206,9 +220,9 @@ double keelAt(const KeelKeys& k, double x) {
         .value_or(0.0);
   }
   if (x < double(k.startFlat))
-    return GetY_BowUnderWater(x, double(k.enter), double(k.startFlat), -k.draft, k.mb, k.b);
+    return underWater(true, x, double(k.enter), double(k.startFlat), -k.draft, k.mb, k.b);
   if (x > double(k.endFlat))
-    return GetY_SternUnderWater(x, double(k.endFlat), double(k.leave), -k.draft, k.ms, k.s);
+    return underWater(false, x, double(k.endFlat), double(k.leave), -k.draft, k.ms, k.s);
   return -k.draft;
 }
 
@@ -377,21 +391,6 @@ double Y_HullProfileFromX(const DesignDict& design, double x) {
   });
 }
 
-namespace {
-double underWater(bool bow, double x, double a, double b, double h, std::int64_t m, std::int64_t e) {
-  const double span = b - a;
-  if (span == 0.0 || m <= 0 || e <= 0) {
-    SysLog::write(bow ? QStringLiteral("Hy: GetY_BowUnderWater - Invalid span or zero exponent.")
-                      : QStringLiteral("Hy: GetY_SternUnderWater - Invalid span or zero exponent."));
-    return 0.0;
-  }
-  const double xc = std::max(a, std::min(x, b));
-  const double u = bow ? 1.0 - (xc - a) / span : (xc - a) / span;
-  const double t = std::pow(std::clamp(u, 0.0, 1.0), 1.0 / (100.0 / double(m)));
-  const double s = std::sqrt(std::max(0.0, 1.0 - t * t));
-  return std::pow(s, 100.0 / double(e)) * h;
-}
-}  // namespace
 
 double GetY_BowUnderWater(double x, double a, double b, double h, std::int64_t m, std::int64_t e) {
   return CatchAll::run(at("GetY_BowUnderWater"), 0.0, [&] { return underWater(true, x, a, b, h, m, e); });

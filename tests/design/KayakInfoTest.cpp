@@ -3,6 +3,9 @@
 #include "design/DesignText.h"
 #include "design/KayakInfo.h"
 #include "util/Clock.h"
+#include "util/SysLog.h"
+
+#include <cmath>
 
 namespace {
 
@@ -175,6 +178,17 @@ TEST(KayakInfo, ChangeSinceRevertIgnoresOnlyWholeDoubleForm) {
   k.revertJSON = DesignText::pretty(k.KD);
   k.KD.set("DesignNote", "A");  // a case-only edit is a change
   EXPECT_TRUE(k.IsThereChangeSinceRevert());
+}
+
+TEST(KayakInfo, ADesignThatCannotBeWrittenCountsAsChanged) {
+  SysLog::Capture log;
+  KayakInfo k;
+  k.Fill_KD("Kayak", "", "");
+  k.revertJSON = DesignText::pretty(k.KD);
+  k.KD.set("Draft", std::nan(""));
+  EXPECT_TRUE(k.IsThereChangeSinceRevert());
+  EXPECT_TRUE(k.IsMeaningfulRevertingPossible());  // a quit still asks first
+  EXPECT_TRUE(log.contains("Exception - KayakInfo.IsThereChangeSinceRevert"));
 }
 
 TEST(KayakInfo, ChangeSinceLastSnapshotAcceptsBothForms) {

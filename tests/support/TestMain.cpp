@@ -11,7 +11,18 @@
 #include <QApplication>
 #endif
 
+namespace {
+// The offscreen platform warns about window features it lacks; that noise
+// hides real output.
+QtMessageHandler previousHandler = nullptr;
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+  if (previousHandler) previousHandler(type, context, message);
+}
+}  // namespace
+
 int main(int argc, char** argv) {
+  previousHandler = qInstallMessageHandler(quietHandler);
   ::testing::InitGoogleTest(&argc, argv);
 
   QTemporaryDir home;

@@ -10,12 +10,11 @@
 #include "geometry/curves/CurveNumeric.h"
 #include "geometry/curves/CurveText.h"
 #include "util/CatchAll.h"
-#include "util/Clock.h"
+#include "util/AppGlobals.h"
+#include "util/RtrnDateString.h"
 #include "util/RuntimeException.h"
 
 namespace {
-
-bool g_developmentMode = false;
 
 // Near-equality of points for joining and appending: 10 units in the last place.
 constexpr std::int64_t kJoinUlps = 10;
@@ -42,10 +41,8 @@ QString coordinateForm(double v) {
 // "#0.0000", always with a full stop.
 QString lengthForm(double v) { return std::isfinite(v) ? QString::number(v, 'f', 4) : CurveText::dbl(v); }
 
-QString stamp(int style) {
-  const QDateTime now = Clock::now();
-  return style == 15 ? now.toString(QStringLiteral("yyMMdd_HHmmss_zzz")) : now.toString(QStringLiteral("yyMMdd_HHmmss"));
-}
+// Style 15: yyMMdd_HHmmss_fff; style 4: yyMMdd_HHmmss.
+QString stamp(int style) { return RtrnDateString::AlphaDateTime(style); }
 
 // Writes text whole (or not at all) as <stamp><name>.txt on the Desktop.
 void writeDesktopReport(const QString& text, const QString& name, int dateStyle) {
@@ -63,9 +60,6 @@ void writeDesktopReport(const QString& text, const QString& name, int dateStyle)
 }
 
 }  // namespace
-
-void PolylineCore::setDevelopmentMode(bool on) { g_developmentMode = on; }
-bool PolylineCore::developmentMode() { return g_developmentMode; }
 
 const Point& PolylineCore::node(std::int64_t i) const {
   if (i < 0 || i > LastIndex())
@@ -145,7 +139,7 @@ double PolylineCore::rxKnowingYLimitedRange(double y, std::int64_t i0, std::int6
     const double minY_InRange = node(b).y;
     if (y > maxY_InRange || y < minY_InRange) {
       SysLog::write(QStringLiteral("rxKnowingYLimitedRange passed a Y value out of range over the segment specified"));
-      if (developmentMode()) {
+      if (AppGlobals::instance().developMode != 0) {
         const QString note = QStringLiteral("Bug: Y > maxY_InRange Or Y < minY_InRange: Y=") + CurveText::dbl(y) +
                              QStringLiteral(" maxY_InRange: ") + CurveText::dbl(maxY_InRange) +
                              QStringLiteral(" minY_InRange: ") + CurveText::dbl(minY_InRange);

@@ -46,7 +46,8 @@ class PolylineCore {
   // The Y at x on a polyline whose X increases from node to node.
   double ryKnowingX(double x);
   // The X at height y on the monotone stretch from node i0 to node i1
-  // (0 <= i0 < i1 <= LastIndex()); 0 for bad indices.
+  // (0 <= i0 < i1 <= LastIndex()); 0 for bad indices. A y beyond the stretch
+  // is logged (and, in development mode only, the property report written).
   double rxKnowingYLimitedRange(double y, std::int64_t i0, std::int64_t i1);
 
   // --- node reduction ---
@@ -91,11 +92,6 @@ class PolylineCore {
   // --- segment shapes ---
   void G2D_Fill(const Color& colour, std::int64_t width);
   void G2D_Empty();
-
-  // Whether numeric code may write developer reports to the Desktop. The
-  // application turns it on in development mode; off by default and in tests.
-  static void setDevelopmentMode(bool on);
-  static bool developmentMode();
 
  protected:
   struct Traits {

@@ -1,6 +1,5 @@
 #include "geometry/curves/PolylineG.h"
 
-#include <QDateTime>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -8,7 +7,7 @@
 #include "geometry/curves/CurveNumeric.h"
 #include "geometry/curves/CurveText.h"
 #include "util/CatchAll.h"
-#include "util/Clock.h"
+#include "util/RtrnDateString.h"
 #include "util/RuntimeException.h"
 
 namespace {
@@ -20,7 +19,7 @@ Where at(const char* method) { return Where::classMethod(QStringLiteral("Polylin
 // The diagnostic line of the interpolations: an authoring stamp, the time of
 // day as HHmmss_zzz, " • ", the operation and the case's text.
 void interpolationLog(const char* authored, bool onY, const QString& text) {
-  SysLog::write(QString::fromUtf8(authored) + Clock::now().toString(QStringLiteral("HHmmss_zzz")) +
+  SysLog::write(QString::fromUtf8(authored) + RtrnDateString::rsAlphaTime(12, false) +
                 QStringLiteral(" • ") +
                 (onY ? QStringLiteral("PolylineG.InterpolateY") : QStringLiteral("PolylineG.InterpolateX")) + text);
 }

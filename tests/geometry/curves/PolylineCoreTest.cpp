@@ -10,6 +10,7 @@
 #include "CurveTestSupport.h"
 #include "geometry/curves/PolylineG.h"
 #include "geometry/curves/PolylinePix.h"
+#include "util/AppGlobals.h"
 #include "util/Clock.h"
 #include "util/SysLog.h"
 
@@ -181,13 +182,26 @@ TYPED_TEST(PolylineShared, LookupsOnNoNodesOrStaleIndicesGiveZeroWithAReport) {
   EXPECT_TRUE(log.contains("Exception - " + this->name() + ".ryKnowingX"));
 }
 
-TYPED_TEST(PolylineShared, LookupsNeverOpenAWindowAndWriteNoFileOutsideDevelopmentMode) {
-  const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-  const auto before = QDir(desktop).entryList(QDir::Files).size();
+TYPED_TEST(PolylineShared, AYBeyondTheStretchWritesTheReportOnlyInDevelopmentMode) {
+  Clock::Fixed clock(QDateTime(QDate(2025, 7, 31), QTime(14, 25, 30, 47)));
+  QDir desktop(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+  for (const QString& f : desktop.entryList(QDir::Files)) desktop.remove(f);
   auto p = this->of(kArch4);
   SysLog::Capture log;
   EXPECT_EQ(p.rxKnowingYLimitedRange(2, 2, 3), 2);
-  EXPECT_EQ(QDir(desktop).entryList(QDir::Files).size(), before);
+  EXPECT_TRUE(desktop.entryList(QDir::Files).isEmpty());
+
+  AppGlobals::instance().developMode = 1;
+  EXPECT_EQ(p.rxKnowingYLimitedRange(2, 2, 3), 2);
+  AppGlobals::instance().developMode = 0;
+  const bool isG = this->name() == "PolylineG";
+  const QStringList files = desktop.entryList(QDir::Files);
+  ASSERT_EQ(files, QStringList{isG ? "250731_142530_047Polyline.txt" : "250731_142530PolylinePix.txt"});
+  QFile f(desktop.filePath(files[0]));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(f.readAll()).split('\n').at(2),
+            "Bug: Y > maxY_InRange Or Y < minY_InRange: Y=2 maxY_InRange: 8 minY_InRange: 4");
+  f.remove();
 }
 
 // ---- appending and joining

@@ -315,6 +315,25 @@ TEST(PolylineShapes, FigureLinesInSinglePrecisionGroupLinesInDouble) {
   EXPECT_EQ(reports.texts.size(), 1);  // only the polyline without nodes is a failure
 }
 
+TEST(PolylineReduce, DeprecatedVariantReturnsAThinnedCopyAndLeavesThePolyline) {
+  Pts nodes;
+  for (int i = 0; i <= 20; ++i) nodes.emplace_back(i, 0);
+  const auto p = CurveTest::make<PolylinePix>(nodes);
+  const auto xs = [](const Pts& v) {
+    std::vector<double> out;
+    for (const Point& q : v) out.push_back(q.x);
+    return out;
+  };
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+  EXPECT_EQ(xs(p.reduceNodeNumNoUse(8)), (std::vector<double>{0, 1, 2, 11, 18, 19, 20}));
+  EXPECT_EQ(xs(p.reduceNodeNumNoUse(17)).size(), 16u);
+  EXPECT_EQ(xs(p.reduceNodeNumNoUse(-2)), (std::vector<double>{0, 1, 2, 18, 19, 20}));
+  EXPECT_EQ(p.reduceNodeNumNoUse(18), nodes);
+#pragma GCC diagnostic pop
+  EXPECT_EQ(p.apNuck, nodes);
+}
+
 TEST(PolylineArrays, PrepareLeavesEmptySlotsInitializeFillsNewPolylines) {
   std::vector<PolylineGPtr> a(5, std::make_shared<PolylineG>());
   PolylineG::PrepareArray(a, 2);

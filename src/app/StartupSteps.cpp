@@ -1,0 +1,33 @@
+#include "app/StartupSteps.h"
+
+#include "design/AutoSnapshot.h"
+#include "design/KayakInfo.h"
+#include "hull/Hy.h"
+#include "hull/Pyl.h"
+#include "util/UnitDisplay.h"
+
+namespace StartupSteps {
+
+void LoadHelp() {}
+
+std::unique_ptr<KayakInfo> MakeDesign() {
+  auto design = std::make_unique<KayakInfo>();
+  design->Fill_KD(QString(), QString(), QString());
+  return design;
+}
+
+void SetUnitDisplay() { UnitDisplay::InitChoices(); }
+
+void ComputeHull(KayakInfo& design) {
+  Pyl::Initialize();
+  Hy::FillAll(design.KD);
+  Pyl::UpdateAncillaryDataAllPolylines();
+}
+
+void TakeFingerprints() {}
+void StartSnapshotClock() { AutoSnapshot::Initialize(); }
+void ResetSections() {}
+
+bool HasUnsavedChanges(const KayakInfo* design) { return design != nullptr && design->IsMeaningfulRevertingPossible(); }
+
+}  // namespace StartupSteps

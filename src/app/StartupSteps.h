@@ -1,0 +1,25 @@
+#pragma once
+// The start-up sequence's calls into the other subsystems, one function per
+// step, so the sequence in App reads as its order and nothing else.
+#include <memory>
+
+class KayakInfo;
+
+namespace StartupSteps {
+
+void LoadHelp();
+// A new design record filled with the defaults under "NoNameYet".
+std::unique_ptr<KayakInfo> MakeDesign();
+// Lengths also in feet and inches, areas also in square inches.
+void SetUnitDisplay();
+// The main polylines, every per-millimetre curve and the polylines' data.
+void ComputeHull(KayakInfo& design);
+// The last-seen fingerprints of the six parameter groups.
+void TakeFingerprints();
+void StartSnapshotClock();
+// Underwater sections out of date, solver points new.
+void ResetSections();
+// Does the design differ from its revert point?
+bool HasUnsavedChanges(const KayakInfo* design);
+
+}  // namespace StartupSteps

@@ -1,0 +1,22 @@
+#pragma once
+// The info mark "ⓘ": a click opens the help page of its ID (an ID without a
+// page, 0 included, gives the "No Help Found" message).
+#include <QLabel>
+#include <QtGlobal>
+
+class labInfo : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit labInfo(QWidget* parent = nullptr);
+
+  qint64 ID() const { return id_; }
+  void setID(qint64 id) { id_ = id; }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  qint64 id_ = 0;
+};

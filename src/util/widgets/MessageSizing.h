@@ -1,0 +1,47 @@
+#pragma once
+// The sizing rule of the small message windows: the window width at which
+// the wrapped message comes closest to a width-to-height proportion of 1.61,
+// then a size and place on the main display (centred across, a third of the
+// free height down). Pixels throughout; every cut is toward zero.
+#include <QFont>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace MessageSizing {
+
+struct Constants {
+  QString fontName = QStringLiteral("Helvetica");
+  int fontPoints = 14;
+  int firstTrial = 150;  // trial wrap widths run firstTrial, +50, ..., 800
+  int horizontal = 115;  // window width less the message area's width
+  int vertical = 102;
+  double slack = 1.1;  // widening when the text is too tall for the proportion
+};
+
+inline constexpr double kProportion = 1.61;
+
+// Height of a text laid out in lines no wider than wrapWidth.
+using TextMeasurer = std::function<double(const QString& text, int wrapWidth, const QFont& font)>;
+// The display's available size (the part windows may use).
+using AvailableSize = std::function<QSize()>;
+
+// Replace the measurer or the display (tests); an empty function restores the
+// real one. Each returns the previous one.
+TextMeasurer setTextMeasurer(TextMeasurer measurer);
+AvailableSize setAvailableSize(AvailableSize available);
+
+// The wrapped height of the text on a fresh 1 x 1 off-screen picture.
+double measure(const QString& text, int wrapWidth, const QFont& font);
+QSize availableSize();
+
+// The best window width for a text (the trial search and its widening).
+std::int64_t bestWidth(const QString& text, const Constants& c);
+// The window size for a best width on a display of the given available size.
+QSize windowSize(std::int64_t bestWidth, const QSize& available);
+// The top-left corner for the size the window really took.
+QPoint windowPosition(const QSize& actual, const QSize& available);
+
+}  // namespace MessageSizing

@@ -1,0 +1,134 @@
+#include "util/widgets/RealDialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTextEdit>
+
+#include "util/AppGlobals.h"
+#include "util/ErrorHandling.h"
+#include "util/widgets/winExplain.h"
+#include "util/widgets/winLogicError.h"
+#include "util/widgets/winOKCancel.h"
+#include "util/widgets/winReportError.h"
+#include "util/widgets/winShowText.h"
+#include "util/widgets/winTimed.h"
+#include "util/widgets/winYesNo.h"
+
+namespace {
+
+QString titleOrName(const QString& title) {
+  return title.isEmpty() ? QApplication::applicationDisplayName() : title;
+}
+
+// Fill, size, run modally with no parent, close again (harmless when closed).
+template <typename Window, typename Area>
+void runMessage(Window& w, Area* area, const QString& text, const QString& title) {
+  area->setPlainText(text);
+  w.setWindowTitle(title);
+  w.AdjustWindowSize();
+  w.exec();
+  w.close();
+}
+
+}  // namespace
+
+void RealDialogService::message(const QString& text, const QString& title) {
+  QMessageBox box(QMessageBox::NoIcon, titleOrName(title), text, QMessageBox::Ok);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+bool RealDialogService::yesNo(const QString& text, const QString& title) { return askYesNo(text, 2, title); }
+
+bool RealDialogService::okCancel(const QString& text, const QString& title) {
+  return askOKCancel(text, 0, title);
+}
+
+void RealDialogService::timedMessage(const QString& text, const QString& title, int seconds) {
+  AppGlobals::instance().iGlobalInteger = seconds;
+  AppGlobals::instance().fGlobalBoolean = false;
+  timed(text, title, false, seconds);
+}
+
+QString RealDialogService::saveFileName(const QString& title, const QString& startFolder,
+                                        const QString& suggestedName, const QString& filter) {
+  return QFileDialog::getSaveFileName(nullptr, title, QDir(startFolder).filePath(suggestedName), filter);
+}
+
+QString RealDialogService::openFileName(const QString& title, const QString& startFolder,
+                                        const QString& filter) {
+  return QFileDialog::getOpenFileName(nullptr, title, startFolder, filter);
+}
+
+// The answer is what the pressed button wrote; it is cleared first, so a
+// window closed any other way answers No or Cancel.
+bool RealDialogService::askYesNo(const QString& text, int defaultButton, const QString& title) {
+  winYesNo w;
+  w.labMessage()->setText(text);
+  w.setWindowTitle(title);
+  w.chooseDefaultButton(defaultButton);
+  w.AdjustWindowSize();
+  AppGlobals::instance().fGlobalBoolean = false;
+  w.exec();
+  const bool answer = AppGlobals::instance().fGlobalBoolean;
+  w.close();
+  return answer;
+}
+
+bool RealDialogService::askOKCancel(const QString& text, int defaultButton, const QString& title) {
+  winOKCancel w;
+  w.labMessage()->setText(text);
+  w.setWindowTitle(title);
+  w.chooseDefaultButton(defaultButton);
+  w.AdjustWindowSize();
+  AppGlobals::instance().fGlobalBoolean = false;
+  w.exec();
+  const bool answer = AppGlobals::instance().fGlobalBoolean;
+  w.close();
+  return answer;
+}
+
+void RealDialogService::explanation(const QString& text, const QString& title) {
+  winExplain w;
+  runMessage(w, w.taMessage(), text, title);
+}
+
+void RealDialogService::logicError(const QString& text, const QString& title) {
+  winLogicError w;
+  runMessage(w, w.taMessage(), text, title);
+}
+
+void RealDialogService::showText(const QString& text, const QString& title) {
+  winShowText w;
+  runMessage(w, w.taShow(), text, title);
+}
+
+void RealDialogService::timed(const QString& text, const QString& title, bool edge, std::int64_t seconds) {
+  // The window reads both while it opens.
+  AppGlobals::instance().iGlobalInteger = seconds;
+  AppGlobals::instance().fGlobalBoolean = edge;
+  winTimed w;
+  w.taMessage()->setPlainText(text);
+  w.setWindowTitle(title);
+  w.AdjustWindowSize();
+  w.exec();
+}
+
+void openReportWindow(const QString& reportText) {
+  auto* window = new winReportError(reportText);  // released when the user closes it
+  window->show();
+  window->raise();
+}
+
+void installRealDialogs() {
+  DialogService::install(std::make_shared<RealDialogService>());
+  ErrorHandling::setReportOpener(&openReportWindow);
+  ErrorHandling::setMessageBoxOpener([](const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+  });
+}

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include "WidgetTestSupport.h"
+#include "support/TestSupport.h"
+#include "util/AppGlobals.h"
+#include "util/GeneralMethods.h"
+#include "util/RtrnBoolean.h"
+#include "util/widgets/RealDialogs.h"
+#include "util/widgets/winExplain.h"
+#include "util/widgets/winLogicError.h"
+#include "util/widgets/winOKCancel.h"
+#include "util/widgets/winShowText.h"
+#include "util/widgets/winTimed.h"
+#include "util/widgets/winYesNo.h"
+
+namespace {
+
+using WidgetTest::whenModal;
+
+// The real windows behind the openers, for one test.
+class RealWindows : public ::testing::Test {
+ protected:
+  std::shared_ptr<DialogService> previous;
+  void SetUp() override {
+    previous = DialogService::install(std::make_shared<RealDialogService>());
+    AppGlobals::instance().reset();
+  }
+  void TearDown() override {
+    DialogService::install(previous);
+    AppGlobals::instance().reset();
+  }
+};
+
+TEST_F(RealWindows, FamilyLayoutsTitlesButtonsAndIcons) {
+  AppGlobals::instance().sGlobalMessage = "left by another window";
+  AppGlobals::instance().sGlobalWindowTitle = "another title";
+  winExplain explain;
+  EXPECT_EQ(explain.windowTitle(), "Explanation");
+  EXPECT_EQ(explain.taMessage()->toPlainText(), "left by another window");  // taken while opening
+  EXPECT_TRUE(explain.pbDone()->isDefault());
+  EXPECT_EQ(explain.cnNote()->icon(), QStyle::SP_MessageBoxInformation);
+  EXPECT_EQ(explain.minimumSize(), QSize(200, 125));
+  EXPECT_FALSE(explain.windowFlags() & Qt::WindowCloseButtonHint);
+
+  winLogicError logic;
+  EXPECT_EQ(logic.windowTitle(), "another title");  // its opening takes the dialog title
+  EXPECT_EQ(logic.cnStop()->icon(), QStyle::SP_MessageBoxCritical);
+  EXPECT_EQ(logic.minimumSize(), QSize(300, 180));
+  EXPECT_TRUE(logic.windowFlags() & Qt::WindowMinimizeButtonHint);
+
+  winOKCancel ok;
+  EXPECT_EQ(ok.windowTitle(), "OK or Cancel");
+  EXPECT_EQ(ok.labMessage()->text(), "Message");
+  EXPECT_TRUE(ok.pbOK()->isDefault());
+  EXPECT_FALSE(ok.pbCancel()->isDefault());
+  EXPECT_EQ(ok.maximumSize(), QSize(800, 500));
+  EXPECT_EQ(ok.cnCaution()->icon(), QStyle::SP_MessageBoxWarning);
+
+  winShowText show;
+  EXPECT_EQ(show.windowTitle(), "another title");
+  EXPECT_TRUE(show.windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(show.pbOK()->isDefault());
+  EXPECT_TRUE(show.taShow()->isReadOnly());
+
+  winYesNo yn;
+  EXPECT_EQ(yn.windowTitle(), "Yes or No?");
+  EXPECT_FALSE(yn.pbYes()->isDefault());
+  EXPECT_FALSE(yn.pbNo()->isDefault());
+}
+
+TEST_F(RealWindows, ControlsKeepTheirDistancesWhenTheWindowGrows) {
+  winOKCancel w;
+  w.show();
+  w.resize(600, 400);
+  EXPECT_EQ(w.pbCancel()->geometry(), QRect(511, 360, 69, 20));  // 20 from right and bottom
+  EXPECT_EQ(w.pbOK()->geometry(), QRect(430, 360, 69, 20));
+  EXPECT_EQ(w.cnCaution()->geometry(), QRect(20, 20, 55, 49));
+  EXPECT_EQ(w.labMessage()->geometry(), QRect(90, 20, 485, 320));  // follows all four edges
+}
+
+TEST_F(RealWindows, SizingUsesTheSizeTheWindowReallyTook) {
+  WidgetTest::FixedDisplay display(QSize(1440, 875), 17);
+  winOKCancel ok;
+  ok.labMessage()->setText("Proceed with deleting the selected dot?");
+  ok.AdjustWindowSize();
+  EXPECT_EQ(ok.size(), QSize(291, 164));
+  EXPECT_EQ(ok.pos(), QPoint(574, 237));
+  winLogicError logic;  // a one-line message asks for 164 high, below its minimum of 180
+  logic.AdjustWindowSize();
+  EXPECT_EQ(logic.size(), QSize(300, 180));
+  EXPECT_EQ(logic.pos(), QPoint(570, 231));
+}
+
+TEST_F(RealWindows, EscapeClosesNoneAndReturnPressesTheDefaultButton) {
+  winExplain w;
+  w.show();
+  QTest::keyClick(&w, Qt::Key_Escape);
+  EXPECT_TRUE(w.isVisible());
+  QTest::keyClick(&w, Qt::Key_Return);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(w.result(), QDialog::Accepted);
+}
+
+TEST_F(RealWindows, YesNoDefaultButtonsAndTheNeverStaleAnswer) {
+  // Default 2: Return answers No.
+  whenModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+  EXPECT_FALSE(
+      RtrnBoolean::rbYesNo("There are unsaved changes which will be lost if you quit. Do you really want "
+                           "to Quit?",
+                           2, "Yes or No"));
+  whenModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+  EXPECT_TRUE(RtrnBoolean::rbYesNo("Quit?", 1, "Yes or No"));
+  EXPECT_TRUE(AppGlobals::instance().fGlobalBoolean);
+  // Closed some other way right after a Yes: the answer is No, not the stale Yes.
+  whenModal([](QWidget* w) {
+    EXPECT_EQ(w->windowTitle(), "Yes or No");
+    w->close();
+  });
+  EXPECT_FALSE(RtrnBoolean::rbYesNo("Quit?", 1, "Yes or No"));
+  whenModal([](QWidget* w) { QTest::mouseClick(static_cast<winYesNo*>(w)->pbYes(), Qt::LeftButton); });
+  EXPECT_TRUE(RtrnBoolean::rbYesNo("Quit?", 0, "Yes or No"));
+}
+
+TEST_F(RealWindows, OkCancelAnswersAndEscapeDoesNothing) {
+  whenModal([](QWidget* w) {
+    auto* win = static_cast<winOKCancel*>(w);
+    EXPECT_EQ(win->labMessage()->text(), "Proceed with deleting the selected dot?");
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_TRUE(w->isVisible());
+    QTest::keyClick(w, Qt::Key_Return);  // choice 0: OK stays the default
+  });
+  EXPECT_TRUE(RtrnBoolean::rbOKCancel("Proceed with deleting the selected dot?", 0, "OK or Cancel"));
+  whenModal([](QWidget* w) { QTest::mouseClick(static_cast<winOKCancel*>(w)->pbCancel(), Qt::LeftButton); });
+  EXPECT_FALSE(RtrnBoolean::rbOKCancel("Proceed?", 0, "OK or Cancel"));
+  EXPECT_FALSE(AppGlobals::instance().fGlobalBoolean);
+  whenModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+  EXPECT_FALSE(RtrnBoolean::rbOKCancel("Proceed?", 2, "OK or Cancel"));  // Cancel made the default
+}
+
+TEST_F(RealWindows, OpenersShowTheirOwnTextAndTitleNotTheLeftOverParameters) {
+  AppGlobals& app = AppGlobals::instance();
+  app.sGlobalMessage = "A list of values";
+  app.sGlobalWindowTitle = "Title Window List";
+  QString seenText, seenTitle;
+  whenModal([&](QWidget* w) {
+    auto* win = static_cast<winLogicError*>(w);
+    seenText = win->taMessage()->toPlainText();
+    seenTitle = win->windowTitle();
+    QTest::mouseClick(win->pbDone(), Qt::LeftButton);
+  });
+  GeneralMethods::ShowLogicError("index 12 is past the last row", "Logical Error");
+  EXPECT_EQ(seenText, "index 12 is past the last row");
+  EXPECT_EQ(seenTitle, "Logical Error");
+  EXPECT_TRUE(app.fGlobalBoolean);  // Done answers true
+
+  whenModal([&](QWidget* w) {
+    auto* win = static_cast<winShowText*>(w);
+    seenText = win->taShow()->toPlainText();
+    seenTitle = win->windowTitle();
+    w->close();  // the title bar's close button ends it as OK does
+  });
+  GeneralMethods::ShowText("", "");
+  EXPECT_EQ(seenText, "");
+  EXPECT_EQ(seenTitle, "");
+
+  whenModal([&](QWidget* w) {
+    seenText = static_cast<winExplain*>(w)->taMessage()->toPlainText();
+    QTest::keyClick(w, Qt::Key_Return);
+  });
+  GeneralMethods::ShowExplanation("Column 3 does not exist.", "Explanation");
+  EXPECT_EQ(seenText, "Column 3 does not exist.");
+  EXPECT_EQ(app.sGlobalMessage, "A list of values");
+}
+
+TEST_F(RealWindows, TimedWindowClosesItselfOnTime) {
+  QElapsedTimer clock;
+  clock.start();
+  GeneralMethods::ShowTimed("Keys written", "Keys", true, 1);
+  const qint64 ms = clock.elapsed();
+  EXPECT_GE(ms, 950);
+  EXPECT_LT(ms, 5000);
+  EXPECT_TRUE(AppGlobals::instance().fGlobalBoolean);  // the style flag stays when the timer closes it
+}
+
+TEST_F(RealWindows, TimedWindowDoneAnswersTrue) {
+  whenModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+  GeneralMethods::ShowTimed("Keys written", "Keys", false, 60);
+  EXPECT_TRUE(AppGlobals::instance().fGlobalBoolean);
+}
+
+TEST_F(RealWindows, TimedDiskStepsRestartsAndPeriods) {
+  AppGlobals::instance().iGlobalInteger = 5;
+  AppGlobals::instance().fGlobalBoolean = false;
+  winTimed w;
+  EXPECT_EQ(w.tiAutoClose()->interval(), 5000);
+  EXPECT_EQ(w.tiChangeCanvas()->interval(), 39);
+  EXPECT_TRUE(w.tiAutoClose()->isSingleShot());
+  EXPECT_FALSE(w.edge);
+  EXPECT_DOUBLE_EQ(w.theArc->ArcAngle, w.deltaCircle);
+  for (int i = 0; i < 124; ++i) w.tiChangeCanvas_Action();
+  EXPECT_NEAR(w.theArc->ArcAngle, 125 * 0.0490875, 1e-9);
+  w.tiChangeCanvas_Action();  // the 125th tick
+  EXPECT_DOUBLE_EQ(w.theArc->ArcAngle, 6.2732);
+  w.tiChangeCanvas_Action();
+  EXPECT_DOUBLE_EQ(w.theArc->ArcAngle, 6.2732);
+
+  QTest::mousePress(w.cnvDisk(), Qt::LeftButton, {}, QPoint(20, 20));
+  EXPECT_DOUBLE_EQ(w.howLongMillisecond, 5000);  // a press alone changes nothing
+  QTest::mouseRelease(w.cnvDisk(), Qt::LeftButton, {}, QPoint(20, 20));
+  EXPECT_DOUBLE_EQ(w.theArc->ArcAngle, w.deltaCircle);
+  const std::pair<int, int> expected[] = {{7000, 54}, {9800, 76}, {13720, 107}, {19208, 150}, {26891, 210}};
+  EXPECT_EQ(w.tiAutoClose()->interval(), expected[0].first);
+  EXPECT_EQ(w.tiChangeCanvas()->interval(), expected[0].second);
+  for (int i = 1; i < 5; ++i) {
+    QTest::mouseClick(w.cnvDisk(), Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(w.tiAutoClose()->interval(), expected[i].first) << i;
+    EXPECT_EQ(w.tiChangeCanvas()->interval(), expected[i].second) << i;
+  }
+  EXPECT_TRUE(w.tiAutoClose()->isActive());
+
+  AppGlobals::instance().iGlobalInteger = 1;
+  winTimed oneSecond;
+  EXPECT_EQ(oneSecond.tiChangeCanvas()->interval(), 7);
+}
+
+TEST_F(RealWindows, TimedDiskDrawsAFilledWedgeOrAnOutline) {
+  auto diskAfterFullTurn = [](bool edge) {
+    AppGlobals::instance().iGlobalInteger = 5;
+    AppGlobals::instance().fGlobalBoolean = edge;
+    winTimed w;
+    for (int i = 0; i < 130; ++i) w.tiChangeCanvas_Action();
+    return w.cnvDisk()->grab().toImage();
+  };
+  const QImage filled = diskAfterFullTurn(false);
+  const QColor inside = filled.pixelColor(27, 24);  // inside the wedge, off the ring
+  EXPECT_EQ(inside.red(), 255);
+  EXPECT_NEAR(inside.green(), 147, 2);
+  EXPECT_EQ(inside.blue(), 0);
+  const QImage outline = diskAfterFullTurn(true);
+  EXPECT_LT(outline.pixelColor(27, 24).alpha(), 10);  // nothing filled
+  EXPECT_EQ(outline.pixelColor(37, 20).red(), 255);   // the 4-pixel rim on the right
+}
+
+}  // namespace
