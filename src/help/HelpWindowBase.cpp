@@ -1,39 +1,17 @@
 #include "help/HelpWindowBase.h"
 
-#include <QDir>
 #include <QGuiApplication>
-#include <QSaveFile>
-#include <QStandardPaths>
 
 #include "help/HelpWindowGeometry.h"
 #include "util/AppGlobals.h"
 #include "util/CatchAll.h"
-#include "util/Clock.h"
-#include "util/DialogService.h"
+#include "util/FileTools.h"
 
 namespace {
 
 HelpWindowBase::ModalRunner& modalRunner() {
   static HelpWindowBase::ModalRunner runner;
   return runner;
-}
-
-// Writes a size note to the Desktop, named by the date-time stamp
-// (yyMMdd_HHmmss) and WindowSizeInfo.txt; whole or not at all.
-void writeSizeNote(const QString& content) {
-  const QString name =
-      Clock::now().toString(QStringLiteral("yyMMdd_HHmmss")) + QStringLiteral("WindowSizeInfo.txt");
-  const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-  QSaveFile file(QDir(desktop).filePath(name));
-  bool ok = QDir().mkpath(desktop) && file.open(QIODevice::WriteOnly);
-  if (ok) {
-    file.write(content.toUtf8());
-    ok = file.commit();
-  }
-  if (!ok)
-    DialogService::instance().message(QStringLiteral("Somehow unable to create the ") + name +
-                                          QStringLiteral(" file. Method: StringToFile"),
-                                      QString());
 }
 
 }  // namespace
@@ -103,8 +81,12 @@ void HelpWindowBase::pbDone_Pressed() {
     // Option is Alt, or Ctrl, since window managers keep Alt+click for themselves.
     const Qt::KeyboardModifiers mods = QGuiApplication::keyboardModifiers();
     if (mods & (Qt::AltModifier | Qt::ControlModifier))
-      writeSizeNote(QStringLiteral("Width: ") + QString::number(width()) + QStringLiteral("   Height: ") +
-                    QString::number(height()) + QStringLiteral("  Title: ") + windowTitle());
+      // The note goes to the Desktop as <yyMMdd_HHmmss>WindowSizeInfo.txt; the
+      // writer reports a failure itself.
+      FileTools::StringToFile(
+          QStringLiteral("Width: ") + QString::number(width()) + QStringLiteral("   Height: ") +
+              QString::number(height()) + QStringLiteral("  Title: ") + windowTitle(),
+          QStringLiteral("WindowSizeInfo"), QStringLiteral("Desktop"), 4, QStringLiteral(".txt"));
     done(QDialog::Accepted);
   });
 }

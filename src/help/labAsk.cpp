@@ -66,36 +66,36 @@ void labAsk::mouseReleaseEvent(QMouseEvent* event) {
 void labAsk::enterEvent(QEnterEvent* event) {
   QLabel::enterEvent(event);
   CatchAll::run(labAskEvent(QStringLiteral("MouseEnter"), QStringLiteral("MouseEnter")),
-                [&] { setTextColor(enterColor_); });
+                [&] { setTextColor(enterColor); });
 }
 
 void labAsk::leaveEvent(QEvent* event) {
   QLabel::leaveEvent(event);
   CatchAll::run(labAskEvent(QStringLiteral("MouseExit"), QStringLiteral("Mouse Exit")),
-                [&] { setTextColor(exitColor_); });
+                [&] { setTextColor(exitColor); });
 }
 
 void labAsk::MouseUp(Qt::KeyboardModifiers mods) {
   CatchAll::run(labAskEvent(QStringLiteral("MouseUp"), QStringLiteral("MouseUp")), [&] {
-    if (id_ == 0) {
+    if (ID == 0) {
       SysLog::write(Help::LogLinePrefix() +
                     QStringLiteral(" • labAsk.MouseUp no specific help has been assigned"));
       return;
     }
     const Help::Dictionary* dict = Help::helpDict();
     if (!dict) throw NilObjectException(QStringLiteral("The help dictionary has not been filled"));
-    const QString value = dict->value(id_);
+    const QString value = dict->value(ID);
     if (value.isEmpty()) {
-      Help::ReportMissingPage(id_);
+      Help::ReportMissingPage(ID);
       return;
     }
     // Split before the key test: a damaged record is reported whatever the keys.
-    const Help::Page page = Help::SplitRecord(value, id_);
-    const std::optional<bool> met = modifierRuleMet(requireModifierKey_, mods);
+    const Help::Page page = Help::SplitRecord(value, ID);
+    const std::optional<bool> met = modifierRuleMet(requireModifierKey, mods);
     if (!met) {
       DialogService::instance().message(QStringLiteral("Unexpected result: labAsk.MouseUp"), QString());
       return;
     }
-    if (*met) Help::ShowHelp(page.body, page.title, page.width, page.height, id_);
+    if (*met) Help::ShowHelp(page.body, page.title, page.width, page.height, ID);
   });
 }

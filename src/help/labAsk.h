@@ -24,16 +24,12 @@ class labAsk : public QLabel {
   explicit labAsk(QWidget* parent = nullptr);
   explicit labAsk(const QString& text, QWidget* parent = nullptr);
 
-  qint64 ID() const { return id_; }
-  void setID(qint64 id) { id_ = id; }
-  QColor enterColor() const { return enterColor_; }
-  void setEnterColor(const QColor& c) { enterColor_ = c; }
-  QColor exitColor() const { return exitColor_; }
-  void setExitColor(const QColor& c) { exitColor_ = c; }
-  bool turnBold() const { return turnBold_; }
-  void setTurnBold(bool b) { turnBold_ = b; }  // kept for layouts; the label never reads it
-  qint64 requireModifierKey() const { return requireModifierKey_; }
-  void setRequireModifierKey(qint64 rule) { requireModifierKey_ = rule; }
+  // Set by layouts and hosts like any label property.
+  qint64 ID = 0;                  // help page a click opens; 0 = none
+  QColor enterColor{Qt::black};   // text colour while the pointer is over the label
+  QColor exitColor{Qt::black};    // text colour after the pointer leaves
+  bool turnBold = false;          // kept for layouts; the label never reads it
+  qint64 requireModifierKey = 0;  // see ModifierRule
 
   // The colour the text is shown in now.
   QColor textColor() const;
@@ -52,10 +48,4 @@ class labAsk : public QLabel {
 
  private:
   void MouseUp(Qt::KeyboardModifiers mods);
-
-  qint64 id_ = 0;
-  QColor enterColor_{Qt::black};
-  QColor exitColor_{Qt::black};
-  bool turnBold_ = false;
-  qint64 requireModifierKey_ = 0;
 };

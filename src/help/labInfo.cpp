@@ -17,5 +17,5 @@ void labInfo::mousePressEvent(QMouseEvent* event) {
 void labInfo::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
   CatchAll::run(Where::customControlEvent(QStringLiteral("labInfo"), QStringLiteral("MouseUp")),
-                [&] { Help::ShowHelp(id_); });
+                [&] { Help::ShowHelp(ID); });
 }

@@ -10,13 +10,9 @@ class labInfo : public QLabel {
  public:
   explicit labInfo(QWidget* parent = nullptr);
 
-  qint64 ID() const { return id_; }
-  void setID(qint64 id) { id_ = id; }
+  qint64 ID = 0;  // help page a click opens (looked up even when 0)
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
-
- private:
-  qint64 id_ = 0;
 };

@@ -49,8 +49,8 @@ TEST(labAsk, ModifierRuleDecidesWhetherThePageOpens) {
     HelpHarness h;
     labAsk label(QStringLiteral("Caption"));
     label.resize(80, 20);
-    label.setID(10);
-    label.setRequireModifierKey(c.rule);
+    label.ID = 10;
+    label.requireModifierKey = c.rule;
     label.show();
     QTest::mouseClick(&label, Qt::LeftButton, c.keys, QPoint(10, 10));
     ASSERT_EQ(h.shown.size(), c.opens ? 1 : 0) << c.rule << " " << int(c.keys);
@@ -81,8 +81,8 @@ TEST(labAsk, NoPageMissingPageBadRuleAndDamagedRecord) {
     HelpHarness h;
     labAsk label(QStringLiteral("Caption"));
     label.resize(80, 20);
-    label.setID(c.id);
-    label.setRequireModifierKey(c.rule);
+    label.ID = c.id;
+    label.requireModifierKey = c.rule;
     QTest::mouseClick(&label, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_TRUE(h.shown.isEmpty()) << c.id;
     EXPECT_EQ(h.messages(), c.messages) << c.id;
@@ -102,10 +102,10 @@ TEST(labAsk, ReleaseOutsideStillOpensAndHoverSetsItsColours) {
   HelpHarness h;
   labAsk label(QStringLiteral("Caption"));
   label.resize(80, 20);
-  label.setID(20);
+  label.ID = 20;
   label.setTextColor(QColor("#00FF00"));
-  label.setEnterColor(QColor("#0433FF"));
-  label.setExitColor(QColor("#000000"));
+  label.enterColor = QColor("#0433FF");
+  label.exitColor = QColor("#000000");
   label.show();
 
   QTest::mousePress(&label, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
@@ -125,12 +125,12 @@ TEST(labInfo, ClickLooksItsIdUpEvenZero) {
   HelpHarness h;
   labInfo info;
   EXPECT_EQ(info.text(), "ⓘ");
-  info.setID(20);
+  info.ID = 20;
   QTest::mouseClick(&info, Qt::LeftButton, Qt::AltModifier, QPoint(3, 3));
   ASSERT_EQ(h.shown.size(), 1);
   EXPECT_EQ(h.shown.first().title, "Plain Page");
 
-  info.setID(0);
+  info.ID = 0;
   QTest::mouseClick(&info, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
   EXPECT_EQ(h.shown.size(), 1);
   EXPECT_EQ(h.messages(), QStringList{"No Help Found for ID: 0"});

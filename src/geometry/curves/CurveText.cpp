@@ -14,6 +14,13 @@ QString dbl(double v) {
   return QString::number(v, 'g', QLocale::FloatingPointShortest);
 }
 
+#if __has_include("util/ColorTools.h")
+}  // namespace CurveText
+#include "util/ColorTools.h"
+namespace CurveText {
+QString colorText(const Color& c) { return ColorTools::ColorText(c); }
+QString colorDesc(const Color& c) { return ColorTools::GetNameRGB_DescString(c, std::int64_t(2)); }
+#else
 QString colorText(const Color& c) {
   return QStringLiteral("#%1%2")
       .arg(uint(c.alpha), 2, 16, QLatin1Char('0'))
@@ -54,6 +61,8 @@ QString colorDesc(const Color& c) {
   }
   return hex + QStringLiteral("•") + rgb + QStringLiteral("•") + QString::fromUtf8(name);
 }
+
+#endif
 
 QString index3(std::int64_t i) {
   const bool neg = i < 0;

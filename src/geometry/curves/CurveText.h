@@ -12,8 +12,8 @@ namespace CurveText {
 // "0", "1e+20"); "nan" and "inf" for the non-finite values.
 QString dbl(double v);
 
-// A colour as "#" followed by its transparency byte and its red, green and
-// blue bytes in upper-case hexadecimal: the last six characters are RRGGBB.
+// A colour's text form (the shared colour tools' when present): its last six
+// characters are RRGGBB in upper-case hexadecimal.
 QString colorText(const Color& c);
 
 // A colour as the developer listings describe it: RRGGBB, "•", the three

@@ -1,8 +1,5 @@
 #include "geometry/curves/PolylineCore.h"
 
-#include <QDir>
-#include <QSaveFile>
-#include <QStandardPaths>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -10,6 +7,7 @@
 #include "geometry/curves/CurveNumeric.h"
 #include "geometry/curves/CurveText.h"
 #include "util/CatchAll.h"
+#include "util/FileTools.h"
 #include "util/AppGlobals.h"
 #include "util/RtrnDateString.h"
 #include "util/RuntimeException.h"
@@ -43,21 +41,6 @@ QString lengthForm(double v) { return std::isfinite(v) ? QString::number(v, 'f',
 
 // Style 15: yyMMdd_HHmmss_fff; style 4: yyMMdd_HHmmss.
 QString stamp(int style) { return RtrnDateString::AlphaDateTime(style); }
-
-// Writes text whole (or not at all) as <stamp><name>.txt on the Desktop.
-void writeDesktopReport(const QString& text, const QString& name, int dateStyle) {
-  QString fileName = stamp(dateStyle) + name;
-  if (!fileName.endsWith(QStringLiteral(".txt"))) fileName += QStringLiteral(".txt");
-  for (QChar& c : fileName)
-    if (c == QLatin1Char(':') || c == QLatin1Char('/') || c == QLatin1Char(' ')) c = QLatin1Char('_');
-  fileName = fileName.left(50);
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-  if (folder.isEmpty() || !QDir().mkpath(folder))
-    throw IOException(QStringLiteral("Somehow unable to create the ") + fileName + QStringLiteral(" file."));
-  QSaveFile file(QDir(folder).filePath(fileName));
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(text.toUtf8()) < 0 || !file.commit())
-    throw IOException(QStringLiteral("Somehow unable to create the ") + fileName + QStringLiteral(" file."));
-}
 
 }  // namespace
 
@@ -290,7 +273,9 @@ QString PolylineCore::rsPolylineProperties(const QString& note) const {
 void PolylineCore::DiskPolylineProperties(const QString& note, const QString& fileName) {
   CatchAll::run(Where::classMethod(cls(), QStringLiteral("DiskPolylineProperties")), [&] {
     const QString text = rsPolylineProperties(note);
-    writeDesktopReport(text, fileName, apNuck.empty() ? 4 : traits_.fullReportDateStyle);
+    // Written whole or not at all; a failure is shown by the writer itself.
+    FileTools::StringToFile(text, fileName, QStringLiteral("Desktop"), apNuck.empty() ? 4 : traits_.fullReportDateStyle,
+                            QStringLiteral(".txt"));
   });
 }
 
