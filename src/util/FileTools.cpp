@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "util/CatchAll.h"
+#include "util/Dbug.h"
 #include "util/DialogService.h"
 #include "util/RtrnDateString.h"
 #include "util/RtrnString.h"
@@ -27,9 +28,8 @@ Where where(const char* method) { return Where::moduleMethod(kModule, QString::f
 
 void showMessage(const QString& text) { DialogService::instance().message(text, QString()); }
 
-// The developer's record of a file that could not be made. It reaches the
-// system log, where a developer reads it.
-void recordForDeveloper(const QString& text) { SysLog::write(text); }
+// The developer's record of a file that could not be made.
+void recordForDeveloper(const QString& text) { Dbug::DataAdd(text); }
 
 QString homePath() { return QDir::homePath(); }
 

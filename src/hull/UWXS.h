@@ -1,0 +1,51 @@
+#pragma once
+// The underwater section solver: one solved half-section per millimetre
+// station, solved on request and kept until the table is rebuilt.
+//
+// Each station's half-section is the keel strip (2 mm each side, from the
+// keel up to the waterline) plus an outline from the keel corner to the
+// waterline edge of straight legs and at most one circular arc, chosen among
+// bottom types 0 .. 13 so that it holds half the curve-of-areas value there
+// within the waterline half-width and the draft, and within the bottom and
+// side angle limits.
+//
+// The solver never opens a window: a search that runs out of rounds writes a
+// log line.
+#include <cstdint>
+#include <vector>
+
+#include "design/DesignDict.h"
+#include "hull/HUWV.h"
+#include "hull/UWArea.h"
+
+namespace UWXS {
+
+extern std::vector<UWArea> acUWA;
+extern bool isInitialized;
+extern bool isUptoDate_acUWA;
+extern bool isUptoDate_acUWA_cm;
+
+// Clears the three flags (the hull changed): the next Initialize_acUWA rebuilds.
+void MarkOutOfDate();
+bool NeedsInitialization(const DesignDict& kd);
+void Initialize_acUWA(const DesignDict& kd, bool force);
+// Solves the station if it is not solved since the table was built.
+void Fill_acUWA(const DesignDict& kd, std::int64_t station);
+inline std::int64_t UW_IndxFromPosMM(std::int64_t station) { return station; }
+
+// Solves every tenth station once per build of the table.
+void FillAll_acUWA_cm(const DesignDict& kd);
+// Smooths the exit angles over the 300 mm inside each end of the waterline.
+void ExitAngleSmooth(const DesignDict& kd);
+
+// The dispatch of one station whose values are v: chooses the bottom type and
+// stores the section in rec. Returns the name of the builder that ran
+// ("Bottom09", "Bottom01Square", ...), or "" when none did.
+const char* SolveSection(const HUWV::Values& v, UWArea& rec);
+
+// Half areas of the bottom-9 outlines with the slide point p on the bottom
+// line (keel slide) or on the side line (water slide).
+double AreaBottom9KeelSlide(const HUWV::Values& v, Point p);
+double AreaBottom9WaterSlide(const HUWV::Values& v, Point p);
+
+}  // namespace UWXS
