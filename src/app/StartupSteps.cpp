@@ -1,6 +1,7 @@
 #include "app/StartupSteps.h"
 
 #include "design/AutoSnapshot.h"
+#include "help/Help.h"
 #include "design/KayakInfo.h"
 #include "hull/Hy.h"
 #include "hull/Pyl.h"
@@ -8,7 +9,7 @@
 
 namespace StartupSteps {
 
-void LoadHelp() {}
+void LoadHelp() { Help::FillDictionaryFromHELP_TEXT(); }
 
 std::unique_ptr<KayakInfo> MakeDesign() {
   auto design = std::make_unique<KayakInfo>();
