@@ -29,7 +29,7 @@ ccAngle60::ccAngle60(QWidget* parent) : ccContainer(parent, 130, 190) {
   canvas->setFocusPolicy(Qt::NoFocus);
   addChild(QStringLiteral("cnvAngle"), canvas, {20, 35, 90, 110});
 
-  auto* title = new HelpLabel(QStringLiteral("Title Angle"));
+  auto* title = Faces::helpLabel(QStringLiteral("Title Angle"));
   Faces::styleLabel(title, Qt::black, Qt::AlignHCenter, system);
   addChild(QStringLiteral("labTitle"), title, {20, 8, 90, 20});
 }

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <cstdint>
 
-#include "controls/HelpLink.h"
+#include "help/labAsk.h"
 #include "controls/UpDownArrows.h"
 #include "controls/ccContainer.h"
 
@@ -32,7 +32,7 @@ class ccAngle60 : public ccContainer {
   // HOOK: the dial canvas is the small graph canvas of src/canvas; until it
   // lands this is a plain transparent child where the host draws nothing.
   QWidget* cnvAngle() const { return childAs<QWidget>(QStringLiteral("cnvAngle")); }
-  HelpLabel* labTitle() const { return childAs<HelpLabel>(QStringLiteral("labTitle")); }
+  labAsk* labTitle() const { return childAs<labAsk>(QStringLiteral("labTitle")); }
 
   void udAngle_UpPressed(Qt::KeyboardModifiers modifiers);
   void udAngle_DownPressed(Qt::KeyboardModifiers modifiers);
