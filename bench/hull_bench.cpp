@@ -6,6 +6,10 @@
 #include "design/KayakInfo.h"
 #include "hull/Hy.h"
 #include "hull/Pyl.h"
+#include "hull/UWXS.h"
+
+#include <chrono>
+#include <map>
 
 namespace {
 
@@ -44,3 +48,52 @@ void BM_FillAll(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_FillAll)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+
+namespace {
+
+// Solving every millimetre station of the tutor design from a fresh table.
+void BM_SolveAllStations(benchmark::State& state) {
+  DesignDict kd = KayakInfo::defaults();
+  kd.set("BottomAngleDegree", state.range(0));
+  kd.set("SideAngleDegree", state.range(1));
+  Pyl::Initialize();
+  Hy::FillAll(kd);
+  const std::int64_t length = kd.int64("Length");
+  for (auto _ : state) {
+    UWXS::Initialize_acUWA(kd, true);
+    for (std::int64_t k = 0; k <= length; ++k) UWXS::Fill_acUWA(kd, k);
+    benchmark::DoNotOptimize(UWXS::acUWA.data());
+  }
+  state.counters["us_per_station"] = benchmark::Counter(
+      double(length + 1), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// Cost of one section by bottom type, over the stations of the tutor design
+// with angle limits (every type the design reaches).
+void BM_SectionByType(benchmark::State& state) {
+  DesignDict kd = KayakInfo::defaults();
+  kd.set("BottomAngleDegree", 12);
+  kd.set("SideAngleDegree", 20);
+  Pyl::Initialize();
+  Hy::FillAll(kd);
+  std::map<std::int64_t, std::pair<double, int>> byType;
+  for (auto _ : state) {
+    for (std::int64_t k = kd.int64("Enter") + 1; k < kd.int64("Leave"); ++k) {
+      HUWV::CalcValues(kd, k);
+      UWArea r;
+      const auto t0 = std::chrono::steady_clock::now();
+      UWXS::SolveSection(HUWV::cur, r);
+      const auto t1 = std::chrono::steady_clock::now();
+      auto& [sum, n] = byType[r.bottomType];
+      sum += std::chrono::duration<double, std::micro>(t1 - t0).count();
+      ++n;
+    }
+  }
+  for (const auto& [type, acc] : byType)
+    state.counters["us_type_" + std::to_string(type)] = acc.first / acc.second;
+}
+
+}  // namespace
+
+BENCHMARK(BM_SolveAllStations)->Args({0, 0})->Args({12, 20})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SectionByType)->Iterations(20)->Unit(benchmark::kMillisecond);

@@ -575,6 +575,16 @@ std::int64_t GetMaxSeamHt() {
 // ---- exit angles ----------------------------------------------------------------
 
 namespace {
+// Built once: the section solver asks for every station.
+const Where& where_ExitAngleAboveWater() {
+  static const Where w = at("ExitAngleAboveWater");
+  return w;
+}
+const Where& where_ExitAngleWaterSeam() {
+  static const Where w = at("ExitAngleWaterSeam");
+  return w;
+}
+
 double quotientAngle(double run, double rise) {
   if (rise == 0.0) return run == 0.0 ? 0.0 : std::copysign(HullNumeric::kHalfPi, run);
   return std::atan(run / rise);
@@ -588,7 +598,7 @@ void requireStation(const std::vector<std::int64_t>& a, std::int64_t station, co
 }  // namespace
 
 double ExitAngleAboveWater(const DesignDict& design, std::int64_t station) {
-  return CatchAll::run(at("ExitAngleAboveWater"), 0.0, [&] {
+  return CatchAll::run(where_ExitAngleAboveWater(), 0.0, [&] {
     const std::int64_t length = HullKeys::whole(design, "Length");
     if (station < 0 || station > length) {
       SysLog::write(QStringLiteral("Hy.ExitAngleAboveWater passed incorrect parameter value."));
@@ -606,7 +616,7 @@ double ExitAngleAboveWater(const DesignDict& design, std::int64_t station) {
 }
 
 double ExitAngleWaterSeam(const DesignDict& design, std::int64_t station) {
-  return CatchAll::run(at("ExitAngleWaterSeam"), 0.0, [&] {
+  return CatchAll::run(where_ExitAngleWaterSeam(), 0.0, [&] {
     const std::int64_t length = HullKeys::whole(design, "Length");
     if (station < 0 || station > length) {
       SysLog::write(QStringLiteral("Hy.ExitAngleWaterSeam passed incorrect parameter value."));

@@ -28,6 +28,24 @@ constexpr double kExitCap = 1.047;
 
 Where at(const char* method) { return Where::moduleMethod(QStringLiteral("UWXS"), QString::fromLatin1(method)); }
 
+// Built once: these run for every station.
+const Where& where_AreaBottom9KeelSlide() {
+  static const Where w = at("AreaBottom9KeelSlide");
+  return w;
+}
+const Where& where_AreaBottom9WaterSlide() {
+  static const Where w = at("AreaBottom9WaterSlide");
+  return w;
+}
+const Where& where_Fill_acUWA() {
+  static const Where w = at("Fill_acUWA");
+  return w;
+}
+const Where& where_SolveSection() {
+  static const Where w = at("SolveSection");
+  return w;
+}
+
 double dist(Point a, Point b) { return std::hypot(b.x - a.x, b.y - a.y); }
 Point mid(Point a, Point b) { return {(a.x + b.x) / 2.0, (a.y + b.y) / 2.0}; }
 
@@ -527,7 +545,7 @@ void Bottom13(const HUWV::Values& v, UWArea& r) {
 }  // namespace
 
 double AreaBottom9KeelSlide(const HUWV::Values& v, Point p) {
-  return CatchAll::run(at("AreaBottom9KeelSlide"), 0.0, [&] {
+  return CatchAll::run(where_AreaBottom9KeelSlide(), 0.0, [&] {
     const Point K = v.pDraftEdgeMinArea, W = v.pLateralEdgeWaterline;
     const double tri = 0.5 * dist(p, K) * v.diagonalLength * std::sin(v.medialAvailAng);
     const double q = dist(p, W);
@@ -538,7 +556,7 @@ double AreaBottom9KeelSlide(const HUWV::Values& v, Point p) {
 }
 
 double AreaBottom9WaterSlide(const HUWV::Values& v, Point p) {
-  return CatchAll::run(at("AreaBottom9WaterSlide"), 0.0, [&] {
+  return CatchAll::run(where_AreaBottom9WaterSlide(), 0.0, [&] {
     const Point K = v.pDraftEdgeMinArea, W = v.pLateralEdgeWaterline;
     const double tri = 0.5 * dist(p, W) * v.diagonalLength * std::sin(v.lateralAvailAng);
     const double q = dist(p, K);
@@ -625,7 +643,7 @@ void Initialize_acUWA(const DesignDict& kd, bool force) {
 }
 
 void Fill_acUWA(const DesignDict& kd, std::int64_t station) {
-  CatchAll::run(at("Fill_acUWA"), [&] {
+  CatchAll::run(where_Fill_acUWA(), [&] {
     if (!isInitialized) return;
     if (station < 0 || station >= std::int64_t(acUWA.size()))
       throw OutOfBoundsException(QStringLiteral("Station %1 lies outside the section table (0 to %2).")
@@ -646,7 +664,7 @@ void Fill_acUWA(const DesignDict& kd, std::int64_t station) {
     rec.localAngBottomRad = v.angBottomRad;
     rec.localAngSideRad = v.angSideRad;
     // Each builder's failure is its own: the station still counts as solved.
-    CatchAll::run(at("SolveSection"), [&] { SolveSection(v, rec); });
+    CatchAll::run(where_SolveSection(), [&] { SolveSection(v, rec); });
   });
 }
 

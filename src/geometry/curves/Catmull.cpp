@@ -22,6 +22,25 @@ double knotStep(const Point& a, const Point& b, double exponent) {
   return step > 0.0 ? step : 1.0;
 }
 
+// The message of control points out of X order; null when they are in order.
+const char* segmentOrderFault(double x0, double x1, double x2, double x3) {
+  return x0 > x1 ? "x0 > x1" : x1 > x2 ? "x1 > x2" : x2 > x3 ? "x2 > x3" : nullptr;
+}
+bool chainInOrder(const std::vector<Point>& points) {
+  for (size_t i = 1; i < points.size(); ++i)
+    if (points[i - 1].x > points[i].x) return false;
+  return true;
+}
+void refuseSegment(const char* fault) {
+  DialogService::instance().message(
+      QStringLiteral("CatmullSegment passed values not in order along the x axis: ") + QString::fromLatin1(fault),
+      QString());
+}
+void refuseChain() {
+  DialogService::instance().message(
+      QStringLiteral("CatmullMultiSegment passed values not in order along the x axis: x0 > x1"), QString());
+}
+
 Point lerp(const Point& a, const Point& b, double wa, double wb) { return Point(wa * a.x + wb * b.x, wa * a.y + wb * b.y); }
 
 }  // namespace
@@ -47,12 +66,9 @@ bool Catmull::CatmullSegment(double x0, double y0, double x1, double y1, double 
   return CatchAll::run(at("CatmullSegment"), false, [&] {
     const double a = clampAlpha(alpha);
     count = std::clamp<std::int64_t>(count, 5, 2000);
-    const char* fault = x0 > x1 ? "x0 > x1" : x1 > x2 ? "x1 > x2" : x2 > x3 ? "x2 > x3" : nullptr;
-    if (fault) {
+    if (const char* fault = segmentOrderFault(x0, x1, x2, x3)) {
       out.clear();
-      DialogService::instance().message(
-          QStringLiteral("CatmullSegment passed values not in order along the x axis: ") + QString::fromLatin1(fault),
-          QString());
+      refuseSegment(fault);
       return false;
     }
     const Point p0(x0, y0), p1(x1, y1), p2(x2, y2), p3(x3, y3);
@@ -68,13 +84,10 @@ bool Catmull::CatmullMultiSegment(const std::vector<Point>& points, std::int64_t
   return CatchAll::run(at("CatmullMultiSegment"), false, [&] {
     const double a = clampAlpha(alpha);
     perSegment = std::clamp<std::int64_t>(perSegment, 4, 500);
-    for (size_t i = 1; i < points.size(); ++i) {
-      if (points[i - 1].x > points[i].x) {
-        out.clear();
-        DialogService::instance().message(
-            QStringLiteral("CatmullMultiSegment passed values not in order along the x axis: x0 > x1"), QString());
-        return false;
-      }
+    if (!chainInOrder(points)) {
+      out.clear();
+      refuseChain();
+      return false;
     }
     const std::int64_t segments = std::max<std::int64_t>(std::int64_t(points.size()) - 3, 0);
     std::vector<Point> samples;
@@ -94,6 +107,55 @@ bool Catmull::CatmullMultiSegment(const std::vector<Point>& points, std::int64_t
       return std::fabs(p.x - before.x) < 0.0001;
     });
     out = std::move(samples);
+    return true;
+  });
+}
+
+bool Catmull::CatmullSegment(double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3,
+                             std::int64_t alpha, Dou2Array& out, std::int64_t count) {
+  return CatchAll::run(at("CatmullSegment"), false, [&] {
+    const double a = clampAlpha(alpha);
+    count = std::clamp<std::int64_t>(count, 5, 2000);
+    if (const char* fault = segmentOrderFault(x0, x1, x2, x3)) {
+      out.ResizeTo(-1);
+      refuseSegment(fault);
+      return false;
+    }
+    const Point p0(x0, y0), p1(x1, y1), p2(x2, y2), p3(x3, y3);
+    const std::int64_t n = count - 1;
+    out.ResizeTo(n);
+    for (std::int64_t i = 0; i <= n; ++i) {
+      const Point q = Evaluate(p0, p1, p2, p3, a, double(i) / double(n));
+      out.Set(i, q.x, q.y);
+    }
+    return true;
+  });
+}
+
+bool Catmull::CatmullMultiSegment(const std::vector<Point>& points, std::int64_t alpha, Dou2Array& out,
+                                  std::int64_t perSegment) {
+  return CatchAll::run(at("CatmullMultiSegment"), false, [&] {
+    const double a = clampAlpha(alpha);
+    perSegment = std::clamp<std::int64_t>(perSegment, 5, 100);
+    if (!chainInOrder(points)) {
+      out.ResizeTo(-1);
+      refuseChain();
+      return false;
+    }
+    const std::int64_t segments = std::max<std::int64_t>(std::int64_t(points.size()) - 3, 0);
+    out.ResizeTo(segments * perSegment - 1);
+    const std::int64_t n = perSegment - 1;
+    std::int64_t row = 0;
+    for (std::int64_t s = 1; s <= segments; ++s) {
+      for (std::int64_t i = 0; i <= n; ++i) {
+        const Point q = Evaluate(points[size_t(s - 1)], points[size_t(s)], points[size_t(s + 1)],
+                                 points[size_t(s + 2)], a, double(i) / double(n));
+        out.Set(row++, q.x, q.y);
+      }
+    }
+    out.Sort();
+    for (std::int64_t j = out.LastIndex(); j >= 1; --j)
+      if (std::fabs(out.Get1(j) - out.Get1(j - 1)) < 0.0001) out.RemoveAt(j);
     return true;
   });
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "geometry/Dou2Array.h"
 #include "geometry/Point.h"
 
 class Catmull {
@@ -25,6 +26,14 @@ class Catmull {
   // sorted by X with samples closer than 0.0001 in X to the one before them
   // removed. Fewer than four points give an empty result. False when refused.
   bool CatmullMultiSegment(const std::vector<Point>& points, std::int64_t alpha, std::vector<Point>& out,
+                           std::int64_t perSegment);
+
+  // The same into a table, x in column 1 and y in column 2; the chain takes
+  // 5..100 samples per segment and is ordered and thinned by the table's
+  // own sort and removal.
+  bool CatmullSegment(double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3,
+                      std::int64_t alpha, Dou2Array& out, std::int64_t count);
+  bool CatmullMultiSegment(const std::vector<Point>& points, std::int64_t alpha, Dou2Array& out,
                            std::int64_t perSegment);
 
   // The curve point at parameter fraction u (0 gives p1, 1 gives p2) of the

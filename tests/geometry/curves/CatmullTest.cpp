@@ -117,4 +117,27 @@ TEST(Catmull, UnorderedControlPointsAreRefusedAndLeaveNoOldResult) {
   EXPECT_EQ(dialogs->requests.size(), 2);
 }
 
+TEST(Catmull, TableOutputMatchesThePointOutput) {
+  Catmull c;
+  Dou2Array table;
+  ASSERT_TRUE(c.CatmullMultiSegment(kFive, 5, table, 1000));  // taken as 100
+  Pts points;
+  c.CatmullMultiSegment(kFive, 5, points, 100);
+  ASSERT_EQ(table.LastIndex(), 198);
+  for (std::int64_t i = 0; i <= table.LastIndex(); ++i) {
+    EXPECT_EQ(table.Get1(i), points[size_t(i)].x);
+    EXPECT_EQ(table.Get2(i), points[size_t(i)].y);
+  }
+  c.CatmullMultiSegment(kFive, 5, table, 2);  // taken as 5
+  EXPECT_EQ(table.LastIndex(), 8);
+  ASSERT_TRUE(c.CatmullSegment(0, 0, 10, 5, 20, 7, 30, 20, 5, table, 3));
+  EXPECT_EQ(table.LastIndex(), 4);
+  EXPECT_NEAR(table.Get1(4), 20, 1e-12);
+
+  ScriptedDialogService::Scope dialogs;
+  EXPECT_FALSE(c.CatmullSegment(0, 0, 10, 5, 9, 7, 30, 20, 5, table, 10));
+  EXPECT_EQ(table.LastIndex(), -1);
+  EXPECT_EQ(dialogs->requests.at(0).text, "CatmullSegment passed values not in order along the x axis: x1 > x2");
+}
+
 }  // namespace

@@ -132,6 +132,9 @@ const Lookup kLookups[] = {
     // The search collapses onto node 0: its X, never NaN.
     {"collapsed search", {{0, 3}, {1, 0}, {2, 10}, {3, 1}}, 'x', 5, 0, 0, 0,
      "Problem with rxKnowingYNotArch: Not converging correctly"},
+    // Ends on nodes 3 and 4 (Y 8 and 1), which do not bracket 9: node 3 is nearer.
+    {"pair that does not bracket", {{0, 0}, {1, 10}, {2, 5}, {3, 8}, {4, 1}}, 'x', 9, 0, 0, 3,
+     "Problem with rxKnowingYNotArch: Not converging correctly"},
     {"rising stretch", kArch4, 'r', 5, 0, 1, 0.5, ""},
     {"falling stretch", kArch4, 'r', 7, 1, 2, 1.5, ""},
     {"inner stretch", kArch4, 'r', 6, 2, 3, 2.5, ""},
@@ -349,7 +352,9 @@ TYPED_TEST(PolylineShared, NextLengthAwayTable) {
     p.NextLengthAway(w.startNuck, w.startFrac, w.jump, endNuck, endFrac);
     EXPECT_EQ(endNuck, w.endNuck);
     EXPECT_NEAR(endFrac, w.endFrac, 1e-12);
-    if (*w.logLine) EXPECT_EQ(log.lines(), QStringList{n + w.logLine});
+    if (*w.logLine) {
+      EXPECT_EQ(log.lines(), QStringList{n + w.logLine});
+    }
   }
 }
 
