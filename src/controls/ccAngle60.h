@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "help/labAsk.h"
+#include "canvas/cnGraph.h"
 #include "controls/UpDownArrows.h"
 #include "controls/ccContainer.h"
 
@@ -29,9 +30,9 @@ class ccAngle60 : public ccContainer {
 
   QLabel* labAngle() const { return childAs<QLabel>(QStringLiteral("labAngle")); }
   UpDownArrows* udAngle() const { return childAs<UpDownArrows>(QStringLiteral("udAngle")); }
-  // HOOK: the dial canvas is the small graph canvas of src/canvas; until it
-  // lands this is a plain transparent child where the host draws nothing.
-  QWidget* cnvAngle() const { return childAs<QWidget>(QStringLiteral("cnvAngle")); }
+  // The dial canvas; it opens (and clears itself) before the control raises
+  // Open_Instance, so the host's first drawing stays.
+  cnGraph* cnvAngle() const { return childAs<cnGraph>(QStringLiteral("cnvAngle")); }
   labAsk* labTitle() const { return childAs<labAsk>(QStringLiteral("labTitle")); }
 
   void udAngle_UpPressed(Qt::KeyboardModifiers modifiers);
