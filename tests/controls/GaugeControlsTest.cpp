@@ -5,6 +5,7 @@
 
 #include "ControlTestSupport.h"
 #include "controls/ccGaugeColumns.h"
+#include "controls/ccTitleAskInt.h"
 #include "help/Help.h"
 #include "util/ScriptedDialogService.h"
 
@@ -109,6 +110,20 @@ TEST(GaugeColumns, BarHeightAndTopFollowTheValueAndStayInsideTheFrame) {
     setA(two, v, 10, 300);
     EXPECT_EQ(two.shape("rectA1")->geometry(), QRect(11, top, 8, h)) << v;
   }
+}
+
+TEST(GaugeColumns, ANewPlacementKeepsTheBarsWhereTheDisplayPutThem) {
+  ccFourValues g;
+  g.show();
+  setA(g, 155, 10, 300);
+  g.setGeometry(40, 60, 300, 170);
+  g.resize(270, 155);
+  EXPECT_EQ(g.shape("rectA1")->geometry(), QRect(11, 80, 8, 34));
+  ccTitleAskInt t;
+  t.resize(170, 50);
+  t.show();
+  t.resize(150, 50);
+  EXPECT_EQ(t.labUnit()->geometry(), QRect(85, 20, 55, 20));
 }
 
 TEST(GaugeColumns, TheBarIsDrawnInItsColumnColour) {
