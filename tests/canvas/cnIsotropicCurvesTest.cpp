@@ -255,6 +255,8 @@ struct HitCase {
   qint64 x, y, expected;
 };
 
+void PrintTo(const HitCase& k, std::ostream* os) { *os << k.name; }
+
 class DotHitTest : public ::testing::TestWithParam<HitCase> {};
 
 TEST_P(DotHitTest, Answers) {
