@@ -17,6 +17,7 @@
 #include "app/winAboutBox.h"
 #include "design/DesignText.h"
 #include "design/KayakInfo.h"
+#include "help/Help.h"
 #include "hull/Pyl.h"
 #include "util/AppGlobals.h"
 #include "util/CD.h"
@@ -81,6 +82,8 @@ TEST_F(AppShell, StartUpOpensTheStartWindowWithTheApplicationState) {
   EXPECT_EQ(app->WM->windowNowEnumeration(), WindowManager::EnterExit);
   EXPECT_EQ(app->WM->windowPriorEnumeration(), WindowManager::None);
   EXPECT_TRUE(QDir(app->appSupportFolder).exists());
+  ASSERT_NE(Help::helpDict(), nullptr);
+  EXPECT_GT(Help::helpDict()->size(), 50);
 }
 
 TEST_F(AppShell, MenuBarHasTheMenusItemsAndShortcuts) {
