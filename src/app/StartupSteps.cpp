@@ -1,6 +1,7 @@
 #include "app/StartupSteps.h"
 
 #include "app/App.h"
+#include "controls/ccPositionInfo.h"
 #include "design/AutoSnapshot.h"
 #include "help/Help.h"
 #include "design/KayakInfo.h"
@@ -20,6 +21,12 @@ std::unique_ptr<KayakInfo> MakeDesign() {
 }
 
 void SetUnitDisplay() { UnitDisplay::InitChoices(); }
+
+void ConnectStationReadout(KayakInfo& design) {
+  ccPositionInfo::HullSource source = ccPositionInfo::hullSource();
+  source.designLength = [&design] { return design.KD.int64(QStringLiteral("Length")); };
+  ccPositionInfo::setHullSource(source);
+}
 
 void ComputeHull(KayakInfo& design) {
   Pyl::Initialize();

@@ -212,6 +212,7 @@ TEST_F(AppShell, UnsavedChangesBringTheStartWindowForwardAndAskWithNoAsDefault) 
   ASSERT_EQ(dialogs->requests.size(), 1);
   EXPECT_EQ(dialogs->requests[0].kind, "yesNo");
   EXPECT_EQ(dialogs->requests[0].title, "Yes or No");
+  EXPECT_EQ(dialogs->requests[0].defaultButton, 2);
   EXPECT_EQ(dialogs->requests[0].text,
             "There are unsaved changes which will be lost if you quit. Do you really want to Quit?");
   EXPECT_EQ(front()->windowTitle(), "NoNameYet: Enter / Exit");
