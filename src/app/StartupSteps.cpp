@@ -4,6 +4,7 @@
 #include "design/KayakInfo.h"
 #include "hull/Hy.h"
 #include "hull/Pyl.h"
+#include "hull/UWXS.h"
 #include "util/UnitDisplay.h"
 
 namespace StartupSteps {
@@ -27,6 +28,12 @@ void ComputeHull(KayakInfo& design) {
 void TakeFingerprints() {}
 void StartSnapshotClock() { AutoSnapshot::Initialize(); }
 void ResetSections() {}
+
+void RebuildHull(KayakInfo& design) {
+  ComputeHull(design);
+  UWXS::MarkOutOfDate();
+  TakeFingerprints();
+}
 
 bool HasUnsavedChanges(const KayakInfo* design) { return design != nullptr && design->IsMeaningfulRevertingPossible(); }
 
