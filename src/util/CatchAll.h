@@ -38,7 +38,8 @@ struct Where {
   }
   // "MODULE: " / "METHOD: "
   static Where moduleMethod(const QString& module, const QString& method) {
-    return {module + '.' + method, {QStringLiteral("MODULE: ") + module, QStringLiteral("METHOD: ") + method}};
+    return {module + '.' + method,
+            {QStringLiteral("MODULE: ") + module, QStringLiteral("METHOD: ") + method}};
   }
   // A control's event on a window: "WINDOW: " / "CONTROL: " / "EVENT: "
   static Where controlEvent(const QString& window, const QString& control, const QString& event) {
@@ -48,11 +49,13 @@ struct Where {
   }
   // "WINDOW: " / "METHOD: "
   static Where windowMethod(const QString& window, const QString& method) {
-    return {window + '.' + method, {QStringLiteral("WINDOW: ") + window, QStringLiteral("METHOD: ") + method}};
+    return {window + '.' + method,
+            {QStringLiteral("WINDOW: ") + window, QStringLiteral("METHOD: ") + method}};
   }
   // "WINDOW: " / "EVENT NAME: "
   static Where windowEvent(const QString& window, const QString& event) {
-    return {window + '.' + event, {QStringLiteral("WINDOW: ") + window, QStringLiteral("EVENT NAME: ") + event}};
+    return {window + '.' + event,
+            {QStringLiteral("WINDOW: ") + window, QStringLiteral("EVENT NAME: ") + event}};
   }
   // Menu handler: one line "APP:  <name>" (two blanks).
   static Where menuHandler(const QString& owner, const QString& item) {

@@ -1,14 +1,12 @@
 #include "util/Dbug.h"
 
-#include <QDir>
 #include <QLocale>
 #include <QMetaType>
-#include <QSaveFile>
 #include <QSet>
-#include <QStandardPaths>
 
 #include "util/CatchAll.h"
 #include "util/DialogService.h"
+#include "util/FileTools.h"
 #include "util/RtrnDateString.h"
 #include "util/RtrnString.h"
 
@@ -211,13 +209,6 @@ QString render(const QVariant& v, const QString& opening) {
 
 QString stamp() { return RtrnDateString::AlphaDateTime(15); }
 
-// Exactly one period with two to four characters after it.
-bool hasExtension(const QString& name) {
-  if (name.count(QLatin1Char('.')) != 1) return false;
-  const qsizetype after = name.size() - 1 - name.indexOf(QLatin1Char('.'));
-  return after >= 2 && after <= 4;
-}
-
 }  // namespace
 
 void DigestAdd(const QString& message) {
@@ -248,27 +239,10 @@ void DataToDisk(const QString& exportName) {
   CatchAll::run(where("DataToDisk"), [&] {
     QString name = exportName.trimmed();
     if (name.isEmpty()) name = QStringLiteral("DebugData");
-    QString fileName = RtrnDateString::AlphaDateTime(7) + name;
-    if (!hasExtension(fileName)) fileName += QStringLiteral(".txt");
-    fileName = RtrnString::rsCorrectFileName(fileName, 50);
-
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    QDir().mkpath(desktop);
-    QSaveFile file(QDir(desktop).filePath(fileName));
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-      file.write(data().toUtf8());
-      written = file.commit();
-    }
-    if (!written) {
-      // The rows stay for a later export; the failure is added to them.
-      const QString text = QStringLiteral("Somehow unable to create the ") + fileName +
-                           QStringLiteral(" file. Method: ") + QStringLiteral("StringToFile");
-      DataAdd(text);
-      DialogService::instance().message(text, QString());
-      return;
-    }
-    data().clear();
+    // The rows are emptied only once they are on disk; a write that failed
+    // (and was reported by the writer) keeps them for a later try.
+    if (FileTools::StringToFile(data(), name, QStringLiteral("Desktop"), 7, QStringLiteral(".txt")))
+      data().clear();
   });
 }
 

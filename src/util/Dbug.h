@@ -34,8 +34,9 @@ void DigestTwoValues(const QString& label1, const QString& label2, const QVarian
 // memory and nothing is written.
 void DigestToDisk(const QString& text);
 // Writes the data text whole to "<style-7 stamp><name>.txt" on the Desktop
-// (the name trimmed, "DebugData" when empty) and empties it. When the file
-// cannot be written the data text is kept for a later try.
+// (the name trimmed, "DebugData" when empty; the file writer's naming rules)
+// and empties it. When the file cannot be written the data text is kept for
+// a later try.
 void DataToDisk(const QString& exportName);
 
 // A labelled row of the data text: stamp (style 15), label, value text.

@@ -47,11 +47,12 @@ QString Type(const std::exception& e) {
     const char* mangled = typeid(e).name();
     if (!mangled || !*mangled) return {};
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
     return QString::fromUtf8(status == 0 && demangled ? demangled.get() : mangled);
   } catch (...) {
-    showMessageBox(QStringLiteral("Oops! RuntimeExceptionExtension.Type\nMODULE: RuntimeExceptionExtension\nMETHOD: Type"));
+    showMessageBox(QStringLiteral(
+        "Oops! RuntimeExceptionExtension.Type\nMODULE: RuntimeExceptionExtension\nMETHOD: Type"));
     SysLog::write(QStringLiteral("Exception - RuntimeExceptionExtension.Type"));
     return {};
   }
@@ -81,8 +82,11 @@ QString ReportText(const std::exception& e, const QString& location) {
 
 bool HandleException(const std::exception& e, const QString& location) {
   if (reporting()) {
-    // The report itself failed and called back in: log, never loop.
+    // Building the report window failed and reported that failure in turn:
+    // say so once in a plain message box and go no deeper, so a failure that
+    // repeats at every report window cannot loop.
     SysLog::write(QStringLiteral("HandleException re-entered: ") + location.section('\n', 0, 0));
+    showMessageBox(QStringLiteral("HandleException Error"));
     return true;
   }
   Reentry guard;

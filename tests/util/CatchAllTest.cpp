@@ -65,8 +65,12 @@ TEST(CatchAll, ReportWindowThatFailsByReportingAgainDoesNotLoop) {
     CatchAll::run(Where::windowMethod("winReportError", "Constructor"),
                   [] { throw RuntimeException("again"); });
   });
+  QStringList boxes;
+  auto oldBox = ErrorHandling::setMessageBoxOpener([&](const QString& t) { boxes.append(t); });
   CatchAll::run(Where::moduleMethod("FileTools", "rsViablePath"), [] { throw RuntimeException("first"); });
   EXPECT_EQ(opened, 1);
+  EXPECT_EQ(boxes, QStringList{"HandleException Error"});
+  ErrorHandling::setMessageBoxOpener(oldBox);
   ErrorHandling::setReportOpener(old);
 }
 

@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 
 #include "support/TestSupport.h"
+#include "util/CatchAll.h"
 #include "util/Clock.h"
 #include "util/Dbug.h"
 #include "util/RtrnDateString.h"
@@ -146,17 +147,23 @@ TEST_F(DbugTest, DataExportThatCannotWriteKeepsTheData) {
     QFile blocker(desk);  // a file where the Desktop folder should be
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   }
+  QStringList reports;
+  auto oldOpener = ErrorHandling::setReportOpener([&](const QString& t) { reports.append(t); });
   Dbug::DataAdd("precious", 42);
+  const QString before = Dbug::debugData();
   Dbug::DataToDisk("DebugData");
   const QString kept = Dbug::debugData();
+  ErrorHandling::setReportOpener(oldOpener);
   QFile::remove(desk);
   QDir().rename(moved, desk);
 
-  EXPECT_TRUE(kept.startsWith("251231_142305_042\tprecious\t42\n"));
-  EXPECT_TRUE(
-      kept.contains("Somehow unable to create the 251231_142305Aa_DebugData.txt file. Method: StringToFile"));
-  ASSERT_EQ(dialogs->requests.size(), 1);
-  EXPECT_EQ(dialogs->requests.first().kind, "message");
+  EXPECT_EQ(kept, before);
+  ASSERT_FALSE(reports.isEmpty());  // the writer reported why
+  Dbug::DataToDisk("DebugData");    // a later try writes the same rows and empties them
+  EXPECT_EQ(Dbug::debugData(), "");
+  QFile file(QDir(desk).filePath("251231_142305Ab_DebugData.txt"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(file.readAll()), before);
 }
 
 }  // namespace

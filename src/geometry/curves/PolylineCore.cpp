@@ -6,9 +6,9 @@
 
 #include "geometry/curves/CurveNumeric.h"
 #include "geometry/curves/CurveText.h"
+#include "util/AppGlobals.h"
 #include "util/CatchAll.h"
 #include "util/FileTools.h"
-#include "util/AppGlobals.h"
 #include "util/RtrnDateString.h"
 #include "util/RuntimeException.h"
 

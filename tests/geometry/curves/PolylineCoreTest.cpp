@@ -352,7 +352,9 @@ TYPED_TEST(PolylineShared, NextLengthAwayTable) {
     p.NextLengthAway(w.startNuck, w.startFrac, w.jump, endNuck, endFrac);
     EXPECT_EQ(endNuck, w.endNuck);
     EXPECT_NEAR(endFrac, w.endFrac, 1e-12);
-    if (*w.logLine) EXPECT_EQ(log.lines(), QStringList{n + w.logLine});
+    if (*w.logLine) {
+      EXPECT_EQ(log.lines(), QStringList{n + w.logLine});
+    }
   }
 }
 
