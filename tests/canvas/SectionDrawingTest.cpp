@@ -133,3 +133,24 @@ TEST_F(SectionDrawingTest, DeckGroupIsFortyJoinedSegments) {
 }
 
 }  // namespace
+
+namespace {
+
+// The diagonal lands on the canvas where the mapping puts it, and only on
+// the halves the mode asks for.
+TEST_F(SectionDrawingTest, DiagonalPaintsOnTheChosenHalves) {
+  UWXS::acUWA[50].bottomType = 6;
+  SectionDrawing::DrawUW(*canvas, 50, 2);
+  QImage img = canvas->renderImage();
+  // K (2, -100) is pixel (202, 150), W (200, 0) pixel (400, 50): the middle is (301, 100).
+  EXPECT_EQ(CanvasTest::at(img, 301, 100), 0x000000u);
+  EXPECT_EQ(CanvasTest::at(img, 99, 100), 0xFFFFFFu);
+
+  canvas->g2D_Draw->RemoveAll();
+  SectionDrawing::DrawUW(*canvas, 50, 0);
+  img = canvas->renderImage();
+  EXPECT_EQ(CanvasTest::at(img, 301, 100), 0x000000u);
+  EXPECT_EQ(CanvasTest::at(img, 99, 100), 0x000000u);
+}
+
+}  // namespace
