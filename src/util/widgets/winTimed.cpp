@@ -209,3 +209,9 @@ void winTimed::tiChangeCanvas_Action() {
 }
 
 QString winTimed::measuredText() const { return taMessage_->toPlainText(); }
+
+void winTimed::done(int result) {
+  tiAutoClose_->stop();
+  tiChangeCanvas_->stop();
+  MessageWindowBase::done(result);
+}
