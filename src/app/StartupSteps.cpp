@@ -7,6 +7,7 @@
 #include "hull/ChangeDetector.h"
 #include "hull/Hy.h"
 #include "hull/Pyl.h"
+#include "hull/UWXS.h"
 #include "util/UnitDisplay.h"
 
 namespace StartupSteps {
@@ -32,6 +33,12 @@ void TakeFingerprints() {
 }
 void StartSnapshotClock() { AutoSnapshot::Initialize(); }
 void ResetSections() {}
+
+void RebuildHull(KayakInfo& design) {
+  ComputeHull(design);
+  UWXS::MarkOutOfDate();
+  TakeFingerprints();
+}
 
 bool HasUnsavedChanges(const KayakInfo* design) { return design != nullptr && design->IsMeaningfulRevertingPossible(); }
 
