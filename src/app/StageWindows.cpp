@@ -2,13 +2,14 @@
 
 #include "app/WindowManager.h"
 #include "stages/common/StandInWindow.h"
+#include "stages/enterexit/winEnterExit.h"
 
 namespace StageWindows {
 
 QWidget* Create(std::int64_t stage) {
   switch (stage) {
     case WindowManager::EnterExit:
-      return new StandInWindow(QStringLiteral("winEnterExit"), QStringLiteral("Enter / Exit"), stage);
+      return new winEnterExit();
     case WindowManager::CurveArea:
       return new StandInWindow(QStringLiteral("winCurveArea"), QStringLiteral("Curve of Areas"), stage);
     case WindowManager::DeckHullProfile:

@@ -8,6 +8,7 @@
 #include "hull/ChangeDetector.h"
 #include "hull/Hy.h"
 #include "hull/Pyl.h"
+#include "hull/UWXS.h"
 #include "util/UnitDisplay.h"
 
 namespace StartupSteps {
@@ -39,6 +40,12 @@ void TakeFingerprints() {
 }
 void StartSnapshotClock() { AutoSnapshot::Initialize(); }
 void ResetSections() {}
+
+void RebuildHull(KayakInfo& design) {
+  ComputeHull(design);
+  UWXS::MarkOutOfDate();
+  TakeFingerprints();
+}
 
 bool HasUnsavedChanges(const KayakInfo* design) { return design != nullptr && design->IsMeaningfulRevertingPossible(); }
 

@@ -262,10 +262,185 @@ void CalcDeckBezierPoly(const DesignDict& kd, std::int64_t station) {
   polyDeck->apNuck = CreateDeckBezier(kd, station);
 }
 
+// ---- arc deck ------------------------------------------------------------------
+
+namespace {
+double r3(double v) { return std::round(v * 1000.0) / 1000.0; }
+constexpr double kPi = std::numbers::pi;
+}  // namespace
+
+std::vector<Point> DeckArcSemicirclePts(std::int64_t n, double a, double b) {
+  return CatchAll::run(at("DeckArcSemicirclePts"), std::vector<Point>{}, [&] {
+    std::vector<Point> out;
+    if (n < 1) return out;
+    if (n == 1) return std::vector<Point>{{-a, b}};
+    for (std::int64_t i = 0; i < n; ++i) {
+      const double theta = kPi - (kPi / double(n - 1)) * double(i);
+      out.push_back({r3(a * std::cos(theta)), r3(a * std::sin(theta) + b)});
+    }
+    return out;
+  });
+}
+
+std::vector<Point> DeckArcTall(double W, double s, double r, double h) {
+  return CatchAll::run(at("DeckArcTall"), std::vector<Point>{}, [&] {
+    const double cx = W / 2.0 - r;
+    const double L = std::sqrt(cx * cx + h * h);
+    double theta = kPi / 2.0;
+    if (cx < 0)
+      theta = std::atan(h / (-cx));
+    else if (cx > 0)
+      theta = kPi + std::atan(h / (-cx));
+    const double phi = std::acos(std::min(1.0, r / L));
+    const double t = theta - phi;  // where the line from the apex touches the right corner circle
+    std::vector<Point> out;
+    for (int i = 0; i <= 3; ++i) {
+      const double alpha = kPi - i * t / 3.0;
+      out.push_back({r3(r * std::cos(alpha) - cx), r3(r * std::sin(alpha) + s)});
+    }
+    out.push_back({0.0, r3(s + h)});
+    for (int j = 0; j <= 3; ++j) {
+      const double alpha = t - j * t / 3.0;
+      out.push_back({r3(r * std::cos(alpha) + cx), r3(r * std::sin(alpha) + s)});
+    }
+    return out;
+  });
+}
+
+void DeckArcCalculateBridgeParameters(double W, double h, double r, double k, double& sideAngle, double& hb,
+                                      double& rb) {
+  CatchAll::run(at("DeckArcCalculateBridgeParameters"), [&] {
+    if (r >= W / 4.0 + 0.0001 || r + 0.0001 >= h / 2.0 || h <= W / 2.0 + 0.0001 || h >= 100.0 * W) {
+      sideAngle = hb = rb = -1.0;
+      return;
+    }
+    const double cx = W / 2.0 - r;
+    const double L = std::sqrt(cx * cx + h * h);
+    const double gamma = std::atan(cx / h) + std::asin(r / L);
+    if (std::fabs(1.0 / std::tan(gamma)) >= k) {
+      sideAngle = gamma;
+      hb = 0.0;
+      rb = 0.0;
+      return;
+    }
+    const double eps = std::atan(1.0 / k);
+    const double q = std::sqrt(k * k + 1.0);
+    if (q <= 1.000001) {
+      sideAngle = hb = rb = -1.0;
+      return;
+    }
+    rb = (r * std::sin(eps) + k * (r * std::cos(eps) + cx) - h) / (q - 1.0);
+    hb = h - rb;
+    sideAngle = eps;
+  });
+}
+
+std::vector<Point> DeckArcModerateTall(std::int64_t m, std::int64_t n, double W, double s, double r, double eps,
+                                       double hb, double rb) {
+  return CatchAll::run(at("DeckArcModerateTall"), std::vector<Point>{}, [&] {
+    if (n % 2 == 0) ++n;
+    std::vector<Point> out;
+    if (m < 2 || n < 3) return out;
+    const double delta = eps / double(m - 1);
+    for (std::int64_t k = 0; k < m; ++k) {
+      const double alpha = kPi - double(k) * delta;
+      out.push_back(k == 0 ? Point{-W / 2.0, s} : Point{r * std::cos(alpha) + (r - W / 2.0), r * std::sin(alpha) + s});
+    }
+    for (std::int64_t j = 0; j < n; ++j) {
+      const double v = (kPi - eps) - double(j) * ((kPi - eps) - eps) / double(n - 1);
+      out.push_back(j == (n - 1) / 2 ? Point{0.0, s + hb + rb} : Point{rb * std::cos(v), s + hb + rb * std::sin(v)});
+    }
+    for (std::int64_t i = 0; i < m; ++i) {
+      const double alpha = eps - double(i) * delta;
+      out.push_back(i == m - 1 ? Point{W / 2.0, s} : Point{r * std::cos(alpha) + (W / 2.0 - r), r * std::sin(alpha) + s});
+    }
+    return out;
+  });
+}
+
+std::vector<Point> DeckArcMoreFlat(std::int64_t m, std::int64_t n, double W, double s, double r, double h) {
+  return CatchAll::run(at("DeckArcMoreFlat"), std::vector<Point>{}, [&] {
+    if (n % 2 == 0) ++n;
+    std::vector<Point> out;
+    if (m < 2 || n < 3) return out;
+    if (h == r) h += 0.000001;
+    const double cx = W / 2.0 - r;
+    const double rt = (cx * cx + h * h - r * r) / (2.0 * (h - r));
+    const double yc = h + s - rt;
+    const double tau = std::atan((rt - h) / cx);
+    const double delta = tau / double(m - 1);
+    for (std::int64_t k = 0; k < m; ++k) {
+      const double alpha = kPi - double(k) * delta;
+      out.push_back(k == 0 ? Point{-W / 2.0, s} : Point{r * std::cos(alpha) - cx, r * std::sin(alpha) + s});
+    }
+    for (std::int64_t j = 1; j < n; ++j) {
+      const double v = (kPi - tau) - double(j) * (kPi - 2.0 * tau) / double(n - 1);
+      out.push_back(j == (n - 1) / 2 ? Point{0.0, s + h} : Point{rt * std::cos(v), yc + rt * std::sin(v)});
+    }
+    for (std::int64_t i = 1; i < m; ++i) {
+      const double alpha = tau - double(i) * delta;
+      out.push_back(i == m - 1 ? Point{W / 2.0, s} : Point{r * std::cos(alpha) + cx, r * std::sin(alpha) + s});
+    }
+    return out;
+  });
+}
+
+std::vector<Point> CalcDeckArcPoly(std::int64_t station, std::int64_t count) {
+  return CatchAll::run(at("CalcDeckArcPoly"), std::vector<Point>{}, [&] {
+    const double d = hull(Hy::htDP, station, "htDP");
+    const double s = hull(Hy::smS, station, "smS");
+    const double w = hull(Hy::smB, station, "smB");
+    const double h = d - s, W = 2.0 * w;
+    const double r = std::min(std::min(20.0, W / 4.0), h / 2.0);
+    std::vector<Point> out;
+    if (h <= 0.0 || W <= 0.0) {
+      // No rise to arch over: the deck is the straight line across (dipping
+      // to the deck height at the centre when the deck lies below the seam).
+      SysLog::write(QStringLiteral("XSM.CalcDeckArcPoly: no arc at station %1 (rise %2 mm); straight deck line used")
+                        .arg(station)
+                        .arg(h));
+      return std::vector<Point>{{-w, s}, {0.0, d}, {w, s}};
+    }
+    if (w - 0.001 <= h && h <= w + 0.001)
+      out = count == 21 ? DeckArcSemicirclePts(21, h, s) : std::vector<Point>{};
+    else if (h >= 50.0 * w - 0.0001)
+      out = DeckArcTall(W, s, r, h);
+    else if (h > w) {
+      double eps = 0.0, hb = 0.0, rb = 0.0;
+      DeckArcCalculateBridgeParameters(W, h, r, 50.0, eps, hb, rb);
+      out = DeckArcModerateTall(4, 21, W, s, r, eps, hb, rb);
+    } else {
+      out = DeckArcMoreFlat(4, 21, W, s, r, h);
+    }
+    if (out.empty() || !allFinite(out)) {
+      SysLog::write(QStringLiteral("XSM.CalcDeckArcPoly: no finite arc at station %1; straight deck line used").arg(station));
+      return std::vector<Point>{{-w, s}, {0.0, d}, {w, s}};
+    }
+    return out;
+  });
+}
+
+std::vector<Point> CreateDeckArcRtOnly(std::int64_t station) {
+  return CatchAll::run(at("CreateDeckArcRtOnly"), std::vector<Point>{}, [&] {
+    std::vector<Point> pts = CalcDeckArcPoly(station, 21);
+    const std::int64_t last = std::int64_t(pts.size()) - 1;
+    if (last <= 0) return pts;
+    pts.erase(pts.begin(), pts.begin() + last / 2);
+    return pts;
+  });
+}
+
+void CalcDeckArcPolyInto(std::int64_t station) {
+  ensurePolylines();
+  polyDeck->apNuck = CalcDeckArcPoly(station, 21);
+}
+
 void CalcDeckPoly(const DesignDict& kd, std::int64_t station) {
   const std::int64_t type = CatchAll::run(at("CalcDeckPoly"), std::int64_t(0),
                                           [&] { return HullKeys::whole(kd, QStringLiteral("DeckType")); });
-  if (type == 1)
+  if (type == 3)
+    CalcDeckArcPolyInto(station);
+  else if (type == 1)
     CalcDeckArchPoly(kd, station);
   else if (type == 2)
     CalcDeckBezierPoly(kd, station);

@@ -59,6 +59,26 @@ void CalcDeckEllipsePoly(std::int64_t station);
 void CalcDeckArchPoly(const DesignDict& kd, std::int64_t station);
 void CalcDeckBezierPoly(const DesignDict& kd, std::int64_t station);
 
+// ---- Arc deck (a corner circle at each seam and one arc or two walls over
+// the apex), from the left seam over the apex (0, deck) to the right seam ----
+// count is 21 in every caller (it sizes only the semicircle form). A deck
+// that does not rise above the seam gets a straight line from each seam
+// point to the centre line and a log line, never an empty outline.
+std::vector<Point> CalcDeckArcPoly(std::int64_t station, std::int64_t count);
+// From the apex down to the right seam.
+std::vector<Point> CreateDeckArcRtOnly(std::int64_t station);
+// The forms, for their own tests: W the seam's full width, s its height, r
+// the corner radius, h the rise.
+std::vector<Point> DeckArcSemicirclePts(std::int64_t count, double radius, double centreHeight);
+std::vector<Point> DeckArcTall(double W, double s, double r, double h);
+void DeckArcCalculateBridgeParameters(double W, double h, double r, double slopeLimit, double& sideAngle,
+                                      double& bridgeCentreHeight, double& bridgeRadius);
+std::vector<Point> DeckArcModerateTall(std::int64_t cornerCount, std::int64_t topCount, double W, double s, double r,
+                                       double sideAngle, double bridgeCentreHeight, double bridgeRadius);
+std::vector<Point> DeckArcMoreFlat(std::int64_t cornerCount, std::int64_t topCount, double W, double s, double r,
+                                   double h);
+void CalcDeckArcPolyInto(std::int64_t station);  // polyDeck := the arc deck
+
 // ---- Topside ----
 // upper: the seam point; lower: the topside's lower end; exitAngle: the solved
 // section's exit angle (radians from the vertical) when the station is in the
@@ -80,8 +100,8 @@ void CalcSideBezierPolyRight(const DesignDict& kd, std::int64_t station);
 void CalcSideSponsonBezPolyRight(const DesignDict& kd, std::int64_t station);
 // By "SideType": 0 hollow, 1 straight, 2 Bezier, 3 sponson.
 void CalcSidePolyRight(const DesignDict& kd, std::int64_t station);
-// By "DeckType": 0 ellipse, 1 arch, 2 Bezier (3, the arc deck, falls back to
-// the ellipse).
+// By "DeckType": 0 ellipse, 1 arch, 2 Bezier, 3 arc (the arc deck runs from
+// the left seam to the right one).
 void CalcDeckPoly(const DesignDict& kd, std::int64_t station);
 
 // ---- Underwater ----

@@ -70,7 +70,8 @@ TEST_F(AppShell, StartUpOpensTheStartWindowWithTheApplicationState) {
   EXPECT_FALSE(CD::pleaseQuit);
   EXPECT_EQ(CD::winHt, 768);
   EXPECT_EQ(CD::winWth, 1280);
-  EXPECT_TRUE(AppGlobals::instance().bDeveloper);
+  // Start-up sets the developer flag; the start window's opening clears it.
+  EXPECT_FALSE(AppGlobals::instance().bDeveloper);
   EXPECT_EQ(AppGlobals::instance().developMode, 1);
   ASSERT_TRUE(Pyl::waterline);
   EXPECT_FALSE(Pyl::waterline->apNuck.empty());
@@ -116,6 +117,10 @@ TEST_F(AppShell, MenuBarHasTheMenusItemsAndShortcuts) {
 }
 
 TEST_F(AppShell, SwitchingCarriesPlaceAndSizeAndRemembersThePriorStage) {
+  // A design is chosen (so the Design menu keeps it), and the switch starts
+  // from a stage window: the start window has a fixed size.
+  CD::startState = CD::StartStateNamed;
+  app->WM->WindowChange(WindowManager::Waterline);
   QWidget* start = front();
   start->resize(1000, 600);
   start->move(40, 50);
@@ -131,17 +136,18 @@ TEST_F(AppShell, SwitchingCarriesPlaceAndSizeAndRemembersThePriorStage) {
   EXPECT_FALSE(MsgCtr::GetTrueFalse("IgnoreResize"));
   EXPECT_TRUE(MsgCtr::GetTrueFalse("WindowSizeChanged"));
   EXPECT_EQ(app->WM->windowNowEnumeration(), WindowManager::CurveArea);
-  EXPECT_EQ(app->WM->windowPriorEnumeration(), WindowManager::EnterExit);
+  EXPECT_EQ(app->WM->windowPriorEnumeration(), WindowManager::Waterline);
   EXPECT_EQ(app->WM->stageWindows().size(), 1u);
 
   choose("DesignPrior");
-  EXPECT_EQ(front()->windowTitle(), "NoNameYet: Enter / Exit");
+  EXPECT_EQ(front()->windowTitle(), "NoNameYet: Waterline");
   EXPECT_EQ(app->WM->windowPriorEnumeration(), WindowManager::CurveArea);
   choose("DesignPrior");
   EXPECT_EQ(app->WM->windowNowEnumeration(), WindowManager::CurveArea);
 }
 
 TEST_F(AppShell, ShortcutsSwitchStages) {
+  CD::startState = CD::StartStateNamed;  // the Design menu keeps the open design
   const struct {
     const char* keys;
     std::int64_t stage;
@@ -203,6 +209,7 @@ TEST_F(AppShell, QuitWithoutRevertPointQuitsWithoutAQuestion) {
 }
 
 TEST_F(AppShell, UnsavedChangesBringTheStartWindowForwardAndAskWithNoAsDefault) {
+  CD::startState = CD::StartStateNamed;  // the Design menu keeps the open design
   app->Vesk->revertJSON = DesignText::pretty(app->Vesk->KD);
   app->Vesk->KD.set("Length", KDValue(5100));
   choose("DesignProfile");
@@ -220,7 +227,7 @@ TEST_F(AppShell, UnsavedChangesBringTheStartWindowForwardAndAskWithNoAsDefault) 
 
   dialogs->answers = {true};
   EXPECT_TRUE(app->RequestQuit());
-  EXPECT_TRUE(CD::pleaseQuit);
+  // (The start window clears the agreed-quit flag again as it closes.)
   EXPECT_EQ(quitCodes, std::vector<int>{0});
   CD::pleaseQuit = false;
 }

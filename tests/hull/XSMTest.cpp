@@ -149,6 +149,56 @@ TEST_F(XSMSyntheticTest, ArchDeckEndsAndDegenerateStations) {
   EXPECT_TRUE(recorder.reports.isEmpty());
 }
 
+TEST_F(XSMSyntheticTest, ArcDeckFormsByProportion) {
+  struct Case {
+    double w, s, d;
+    size_t count, rightHalf;
+  };
+  const Case cases[] = {
+      {250, 200, 450, 21, 11},     // rise = half-width: the semicircle
+      {250, 200, 450.01, 29, 15},  // just outside its band: moderately tall
+      {250, 200, 400, 27, 14},     // more flat
+      {250, 200, 500, 29, 15},     // moderately tall
+      {4, 200, 450, 9, 5},         // tall: rise at least 50 half-widths
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.d);
+    station(c.w, c.s, c.d);
+    const std::vector<Point> a = XSM::CalcDeckArcPoly(3000, 21);
+    ASSERT_EQ(a.size(), c.count);
+    ASSERT_TRUE(finitePoints(a));
+    expectNear(a.front(), -c.w, c.s, 1e-3);
+    expectNear(a.back(), c.w, c.s, 1e-3);
+    expectNear(a[c.count / 2], 0, c.d, 1e-3);
+    for (size_t i = 0; i < c.count; ++i) {
+      EXPECT_NEAR(a[i].x, -a[c.count - 1 - i].x, 1e-3);
+      EXPECT_NEAR(a[i].y, a[c.count - 1 - i].y, 1e-3);
+      EXPECT_LE(std::fabs(a[i].x), c.w + 1e-9);
+      EXPECT_GE(a[i].y, c.s - 1e-9);
+      EXPECT_LE(a[i].y, c.d + 1e-3);
+    }
+    const std::vector<Point> right = XSM::CreateDeckArcRtOnly(3000);
+    ASSERT_EQ(right.size(), c.rightHalf);
+    EXPECT_EQ(right.front(), a[c.count / 2]);
+    EXPECT_EQ(right.back(), a.back());
+  }
+  // The more-flat top arc: radius (230² + 200² − 20²) / 360 about (0, 400 − Rt).
+  station(250, 200, 400);
+  const std::vector<Point> flat = XSM::CalcDeckArcPoly(3000, 21);
+  const double rt = (230.0 * 230 + 200 * 200 - 20 * 20) / 360.0;
+  for (size_t i = 3; i <= 23; ++i) EXPECT_NEAR(std::hypot(flat[i].x, flat[i].y - (400 - rt)), rt, 1e-9);
+  // The moderately tall walls rise 50 mm per mm.
+  station(250, 200, 500);
+  const std::vector<Point> tall = XSM::CalcDeckArcPoly(3000, 21);
+  EXPECT_NEAR((tall[4].y - tall[3].y) / (tall[4].x - tall[3].x), 50.0, 1e-6);
+  EXPECT_TRUE(recorder.reports.isEmpty());
+
+  // A deck level with the seam: a straight line across, logged, never empty.
+  station(250, 200, 200);
+  EXPECT_EQ(XSM::CalcDeckArcPoly(3000, 21), (std::vector<Point>{{-250, 200}, {0, 200}, {250, 200}}));
+  EXPECT_TRUE(log.contains("XSM.CalcDeckArcPoly"));
+}
+
 TEST_F(XSMSyntheticTest, MissingDeckPolylineIsMadeOnDemand) {
   XSM::polyDeck.reset();
   station(290, 180, 300);
@@ -366,7 +416,7 @@ TEST_F(XSMDesignTest, UnderwaterOutlineHoldsTheSolvedArea) {
 // stays within the section's half-width and height.
 TEST_F(XSMDesignTest, WholeSectionsAreFiniteAndInsideTheirBox) {
   for (long long side = 0; side <= 3; ++side) {
-    for (long long deck = 0; deck <= 2; ++deck) {
+    for (long long deck = 0; deck <= 3; ++deck) {
       kd.set("SideType", side);
       kd.set("DeckType", deck);
       for (std::int64_t p : {50LL, 228LL, 229LL, 1500LL, 3200LL, 4967LL, 4980LL}) {
@@ -383,7 +433,9 @@ TEST_F(XSMDesignTest, WholeSectionsAreFiniteAndInsideTheirBox) {
         ASSERT_TRUE(finitePoints(d) && finitePoints(s) && finitePoints(u));
         // Joined: deck starts at the seam where the topside starts; the
         // topside ends where the underwater outline starts (or on the keel).
-        expectNear(d.front(), s.front().x, s.front().y, 1e-9);
+        // The arc deck runs from the left seam to the right one.
+        const Point rightSeam = deck == 3 ? d.back() : d.front();
+        expectNear(rightSeam, s.front().x, s.front().y, 1e-9);
         if (!u.empty()) expectNear(s.back(), u.front().x, u.front().y, 1e-6);
         const double half = std::max(Hy::smB[size_t(p)], Hy::waL[size_t(p)]) / 100.0;
         const double top = std::max(Hy::smS[size_t(p)], Hy::htDP[size_t(p)]) / 100.0;
