@@ -39,7 +39,7 @@ void TakeFingerprints() {
   if (App::exists() && App::instance().Vesk != nullptr) ChangeDetector::StoreAll(App::instance().Vesk->KD);
 }
 void StartSnapshotClock() { AutoSnapshot::Initialize(); }
-void ResetSections() {}
+void ResetSections() { UWXS::MarkOutOfDate(); }
 
 void RebuildHull(KayakInfo& design) {
   ComputeHull(design);
