@@ -114,17 +114,17 @@ TEST_F(AppShell, MenuBarHasTheMenusItemsAndShortcuts) {
 
 TEST_F(AppShell, SwitchingCarriesPlaceAndSizeAndRemembersThePriorStage) {
   QWidget* start = front();
-  start->resize(1000, 600);
+  start->resize(1400, 800);
   start->move(40, 50);
   const QPoint pos = start->pos();
   choose("DesignCurveAreas");
   QWidget* w = front();
   ASSERT_NE(w, start);
   EXPECT_EQ(w->windowTitle(), "NoNameYet: Curve of Areas");
-  EXPECT_EQ(w->size(), QSize(1000, 600));
+  EXPECT_EQ(w->size(), QSize(1400, 800));
   EXPECT_EQ(w->pos(), pos);
-  EXPECT_EQ(CD::winHt, 600);
-  EXPECT_EQ(CD::winWth, 1000);
+  EXPECT_EQ(CD::winHt, 800);
+  EXPECT_EQ(CD::winWth, 1400);
   EXPECT_FALSE(MsgCtr::GetTrueFalse("IgnoreResize"));
   EXPECT_TRUE(MsgCtr::GetTrueFalse("WindowSizeChanged"));
   EXPECT_EQ(app->WM->windowNowEnumeration(), WindowManager::CurveArea);
