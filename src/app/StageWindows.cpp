@@ -3,13 +3,14 @@
 #include "app/WindowManager.h"
 #include "stages/common/StandInWindow.h"
 #include "stages/curvearea/winCurveArea.h"
+#include "stages/enterexit/winEnterExit.h"
 
 namespace StageWindows {
 
 QWidget* Create(std::int64_t stage) {
   switch (stage) {
     case WindowManager::EnterExit:
-      return new StandInWindow(QStringLiteral("winEnterExit"), QStringLiteral("Enter / Exit"), stage);
+      return new winEnterExit();
     case WindowManager::CurveArea:
       return new winCurveArea;
     case WindowManager::DeckHullProfile:

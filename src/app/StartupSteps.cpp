@@ -1,14 +1,18 @@
 #include "app/StartupSteps.h"
 
+#include "app/App.h"
 #include "design/AutoSnapshot.h"
+#include "help/Help.h"
 #include "design/KayakInfo.h"
+#include "hull/ChangeDetector.h"
 #include "hull/Hy.h"
 #include "hull/Pyl.h"
+#include "hull/UWXS.h"
 #include "util/UnitDisplay.h"
 
 namespace StartupSteps {
 
-void LoadHelp() {}
+void LoadHelp() { Help::FillDictionaryFromHELP_TEXT(); }
 
 std::unique_ptr<KayakInfo> MakeDesign() {
   auto design = std::make_unique<KayakInfo>();
@@ -24,9 +28,17 @@ void ComputeHull(KayakInfo& design) {
   Pyl::UpdateAncillaryDataAllPolylines();
 }
 
-void TakeFingerprints() {}
+void TakeFingerprints() {
+  if (App::exists() && App::instance().Vesk != nullptr) ChangeDetector::StoreAll(App::instance().Vesk->KD);
+}
 void StartSnapshotClock() { AutoSnapshot::Initialize(); }
 void ResetSections() {}
+
+void RebuildHull(KayakInfo& design) {
+  ComputeHull(design);
+  UWXS::MarkOutOfDate();
+  TakeFingerprints();
+}
 
 bool HasUnsavedChanges(const KayakInfo* design) { return design != nullptr && design->IsMeaningfulRevertingPossible(); }
 

@@ -6,6 +6,7 @@
 
 #include "app/App.h"
 #include "app/AppUi.h"
+#include "design/FileTypes.h"
 
 int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("QuendrelZ4"));
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/Icon64.png")));
 
+  // The file types exist before the application object, as dialogs filter by them.
+  FileTypes::_InitFileTypes();
   App app;
   AppUi::InstallRealWindows();
   QObject::connect(&qapp, &QGuiApplication::commitDataRequest, &app, [&app](QSessionManager& session) {

@@ -10,6 +10,7 @@
 #include "util/Clock.h"
 #include "util/DialogService.h"
 #include "util/RuntimeException.h"
+#include "util/Numeric.h"
 #include "util/SysLog.h"
 
 namespace {
@@ -374,13 +375,13 @@ void cnIsotropic::PositionRealModifyDM(qint64 index, double x, double y) {
     };
     // A coordinate equal to the record's world value is still mapped again:
     // after the canvas is fitted anew the same world point has a new pixel.
-    if (x != kKeepCoordinate) {
+    if (!Numeric::AlmostEqualUlps(x, kKeepCoordinate, 2)) {
       const qint64 px = xPixelFromX(x);
       dot->xPix = px;
       dot->xReal = x;
       shapeAt().X = double(px);
     }
-    if (y != kKeepCoordinate) {
+    if (!Numeric::AlmostEqualUlps(y, kKeepCoordinate, 2)) {
       const qint64 py = yPixelFromY(y);
       dot->yPix = py;
       dot->yReal = y;

@@ -35,6 +35,13 @@ void styleLabel(QLabel* label, const QColor& color, Qt::Alignment align, const Q
   label->setFocusPolicy(Qt::NoFocus);
 }
 
+labAsk* helpLabel(const QString& text, const QColor& enter, const QColor& exit) {
+  auto* l = new labAsk(text);
+  l->enterColor = enter;
+  l->exitColor = exit;
+  return l;
+}
+
 int gaugeFillHeight(int frameHeight, std::int64_t value, std::int64_t minimum, std::int64_t maximum) {
   const int inside = std::max(0, frameHeight - 2);
   if (maximum <= minimum) return 0;

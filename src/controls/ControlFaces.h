@@ -7,6 +7,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "help/labAsk.h"
+
 namespace Faces {
 
 // Shift gives the larger step. "Option" gives the smaller step: it is Alt,
@@ -25,6 +27,11 @@ QFont font(FontKind kind, int pointSize = 0, bool bold = false);
 
 // A plain single-line, non-selectable label.
 void styleLabel(QLabel* label, const QColor& color, Qt::Alignment align, const QFont& font);
+
+// A help caption whose text turns blue (#0433FF) under the pointer and
+// black after it, as the value controls' titles do.
+labAsk* helpLabel(const QString& text, const QColor& enter = QColor(0x04, 0x33, 0xFF),
+                  const QColor& exit = Qt::black);
 
 // Fill height of a bar gauge: the frame's inside height (frame height less
 // its two border pixels) times where the value lies between the limits,

@@ -24,12 +24,12 @@ ccAngle60::ccAngle60(QWidget* parent) : ccContainer(parent, 130, 190) {
   connect(ud, &UpDownArrows::UpPressed, this, &ccAngle60::udAngle_UpPressed);
   connect(ud, &UpDownArrows::DownPressed, this, &ccAngle60::udAngle_DownPressed);
 
-  auto* canvas = new QWidget;
-  canvas->setAttribute(Qt::WA_NoSystemBackground);
+  auto* canvas = new cnGraph;
+  canvas->backColor = Color(0x000000);  // the canvas turns it white as it opens
   canvas->setFocusPolicy(Qt::NoFocus);
   addChild(QStringLiteral("cnvAngle"), canvas, {20, 35, 90, 110});
 
-  auto* title = new HelpLabel(QStringLiteral("Title Angle"));
+  auto* title = Faces::helpLabel(QStringLiteral("Title Angle"));
   Faces::styleLabel(title, Qt::black, Qt::AlignHCenter, system);
   addChild(QStringLiteral("labTitle"), title, {20, 8, 90, 20});
 }

@@ -5,7 +5,8 @@
 #include <QLabel>
 #include <cstdint>
 
-#include "controls/HelpLink.h"
+#include "help/labAsk.h"
+#include "canvas/cnGraph.h"
 #include "controls/UpDownArrows.h"
 #include "controls/ccContainer.h"
 
@@ -29,10 +30,10 @@ class ccAngle60 : public ccContainer {
 
   QLabel* labAngle() const { return childAs<QLabel>(QStringLiteral("labAngle")); }
   UpDownArrows* udAngle() const { return childAs<UpDownArrows>(QStringLiteral("udAngle")); }
-  // HOOK: the dial canvas is the small graph canvas of src/canvas; until it
-  // lands this is a plain transparent child where the host draws nothing.
-  QWidget* cnvAngle() const { return childAs<QWidget>(QStringLiteral("cnvAngle")); }
-  HelpLabel* labTitle() const { return childAs<HelpLabel>(QStringLiteral("labTitle")); }
+  // The dial canvas; it opens (and clears itself) before the control raises
+  // Open_Instance, so the host's first drawing stays.
+  cnGraph* cnvAngle() const { return childAs<cnGraph>(QStringLiteral("cnvAngle")); }
+  labAsk* labTitle() const { return childAs<labAsk>(QStringLiteral("labTitle")); }
 
   void udAngle_UpPressed(Qt::KeyboardModifiers modifiers);
   void udAngle_DownPressed(Qt::KeyboardModifiers modifiers);

@@ -5,7 +5,7 @@
 #include <QShowEvent>
 
 ccContainer::ccContainer(QWidget* parent, int designWidth, int designHeight)
-    : QWidget(parent), design_(designWidth, designHeight) {
+    : QWidget(parent), design_(designWidth, designHeight), laidOutFor_(design_) {
   // Transparent: the host's background shows between the children.
   setAttribute(Qt::WA_NoSystemBackground);
   setAutoFillBackground(false);
@@ -36,10 +36,16 @@ void ccContainer::resizeEvent(QResizeEvent* event) {
 }
 
 void ccContainer::relayout() {
-  const int dw = width() - design_.width();
-  const int dh = height() - design_.height();
-  for (const Entry& e : entries_) {
-    QRect r = e.designRect;
+  // Moves each child by the change since the last size, so geometry a
+  // control set itself (a gauge's bar) survives a new placement.
+  const int dw = width() - laidOutFor_.width();
+  const int dh = height() - laidOutFor_.height();
+  laidOutFor_ = size();
+  if (dw == 0 && dh == 0) return;
+  for (Entry& e : entries_) {
+    // The placement kept for the child, unless code has placed it since.
+    if (e.widget->geometry() != e.applied) e.placed = e.widget->geometry();
+    QRect& r = e.placed;
     const bool left = e.anchors & AnchorLeft, right = e.anchors & AnchorRight;
     const bool top = e.anchors & AnchorTop, bottom = e.anchors & AnchorBottom;
     if (left && right)
@@ -50,6 +56,9 @@ void ccContainer::relayout() {
       r.setHeight(r.height() + dh);
     else if (bottom)
       r.moveTop(r.top() + dh);
-    e.widget->setGeometry(r);
+    // A host narrower than the design shrinks a stretching child to nothing
+    // for now; the kept placement brings it back when the host grows again.
+    e.applied = QRect(r.topLeft(), r.size().expandedTo({0, 0}));
+    e.widget->setGeometry(e.applied);
   }
 }

@@ -49,7 +49,7 @@ class ccContainer : public QWidget {
     widget->setParent(this);
     widget->setObjectName(name);
     widget->setGeometry(rect);
-    entries_.push_back({name, widget, rect, anchors});
+    entries_.push_back({name, widget, anchors, rect, rect});
     widget->show();
     widget->raise();
     return widget;
@@ -65,12 +65,14 @@ class ccContainer : public QWidget {
   struct Entry {
     QString name;
     QWidget* widget;
-    QRect designRect;
     int anchors;
+    QRect placed;   // may be narrower than nothing while the host is small
+    QRect applied;  // what the last layout gave the child
   };
   void relayout();
 
   QSize design_;
+  QSize laidOutFor_;  // the size the children are placed for now
   std::vector<Entry> entries_;
   bool opened_ = false;
 };

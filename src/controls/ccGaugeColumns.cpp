@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QMouseEvent>
 
+#include "help/Help.h"
+
 using K = GaugeFaceItem::Kind;
 using Faces::FontKind;
 
@@ -37,7 +39,7 @@ const std::vector<GaugeFaceItem>& fourValuesFace() {
       oval("ovalD", 235, 40, kOrange),       oval("ovalC", 165, 40, kBlue),
       value("labValC", 166, 45, kLightGrey), oval("ovalB", 95, 40, kTurquoise),
       value("labValB", 96, 45, kBlack),      oval("ovalA", 25, 40, kGreen),
-      value("labValA", 26, 45, kLightGrey, K::HelpLabel),
+      value("labValA", 26, 45, kLightGrey, K::labAsk),
       frame("rectC0", 150, 45),              frame("rectD0", 220, 45),
       frame("rectB0", 80, 45),               frame("rectA0", 10, 45),
       fill("rectD1", 221, 84, kOrange),      fill("rectC1", 151, 84, kBlue),
@@ -51,7 +53,7 @@ const std::vector<GaugeFaceItem>& fourValuesFace() {
       limit("labMinC", 143, 115, Y),         limit("labMinD", 213, 115, Y),
       caption("labBow", 25, 3, 35, "BOW", kCaptionGrey, Qt::AlignLeft),
       caption("labStern", 210, 3, 35, "STERN", kCaptionGrey, Qt::AlignRight),
-      caption("labFat", 115, 3, 40, "Fat", kBlack, Qt::AlignHCenter, K::HelpLabel),
+      caption("labFat", 115, 3, 40, "Fat", kBlack, Qt::AlignHCenter, K::labAsk),
       caption("labSvelte", 115, 130, 40, "Svelte", kBlack, Qt::AlignHCenter),
       separator("sep1", 55, 30),             separator("sep2", 125, 30),
       separator("sep3", 195, 30),            glyph(252),
@@ -66,7 +68,7 @@ const std::vector<GaugeFaceItem>& fourValuesMinimalFace() {
       oval("ovalD", 235, 30, kOrange),       value("labValD", 236, 35, kBlack),
       oval("ovalC", 165, 30, kBlue),         value("labValC", 166, 35, kLightGrey),
       oval("ovalB", 95, 30, kTurquoise),     value("labValB", 96, 35, kBlack),
-      oval("ovalA", 25, 30, kGreen),         value("labValA", 26, 35, kLightGrey, K::HelpLabel),
+      oval("ovalA", 25, 30, kGreen),         value("labValA", 26, 35, kLightGrey, K::labAsk),
       frame("rectC0", 150, 30),              frame("rectD0", 220, 30),
       frame("rectB0", 80, 30),               frame("rectA0", 10, 30),
       fill("rectD1", 221, 69, kOrange),      fill("rectC1", 151, 69, kBlue),
@@ -126,10 +128,10 @@ ccGaugeColumns::ccGaugeColumns(QWidget* parent, QSize size, QString className, c
         break;
       }
       case K::Label:
-      case K::HelpLabel: {
+      case K::labAsk: {
         QLabel* lab = nullptr;
-        if (item.kind == K::HelpLabel) {
-          auto* h = new HelpLabel;
+        if (item.kind == K::labAsk) {
+          auto* h = new labAsk;
           h->enterColor = item.enterColor;
           h->exitColor = kBlack;
           lab = h;
@@ -217,7 +219,7 @@ void ccGaugeColumns::UpdateUI(int column) {
 
 void ccGaugeColumns::helpReleased() {
   CatchAll::run(handlerWhere(QStringLiteral("labHelp"), QStringLiteral("MouseUp")),
-                [&] { HelpLink::showHelp(helpID); });
+                [&] { Help::ShowHelp(helpID); });
 }
 
 void ccGaugeColumns::Event_Opening() {

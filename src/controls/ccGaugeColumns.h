@@ -15,14 +15,14 @@
 
 #include "controls/ClickLabel.h"
 #include "controls/ControlFaces.h"
-#include "controls/HelpLink.h"
+#include "help/labAsk.h"
 #include "controls/ShapeBox.h"
 #include "controls/UpDownArrows.h"
 #include "controls/ccContainer.h"
 
 // One child of a gauge face, in creation order.
 struct GaugeFaceItem {
-  enum class Kind { Oval, Frame, Fill, Arrows, Label, HelpLabel, Separator, HelpGlyph };
+  enum class Kind { Oval, Frame, Fill, Arrows, Label, labAsk, Separator, HelpGlyph };
   Kind kind;
   const char* name;
   QRect rect;

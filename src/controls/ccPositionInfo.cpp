@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "controls/ControlFaces.h"
+#include "hull/Hy.h"
 #include "util/CD.h"
 #include "util/UnitFormat.h"
 
@@ -11,8 +12,10 @@ namespace {
 const QString kCls = QStringLiteral("ccPositionInfo");
 const QString kStation = QStringLiteral("PositionMM");
 
+// The hull module's arrays by default; the design's length comes from the
+// application, which owns the open design.
 ccPositionInfo::HullSource& source() {
-  static ccPositionInfo::HullSource s;
+  static ccPositionInfo::HullSource s{{}, &Hy::htDP, &Hy::htHP, &Hy::smS, &Hy::smB, &Hy::waL, &Hy::uwA};
   return s;
 }
 
@@ -53,7 +56,7 @@ ccPositionInfo::ccPositionInfo(QWidget* parent) : ccContainer(parent, 170, 145) 
   addChild(QStringLiteral("labPos"), pos, {115, 10, 40, 20});
 
   auto caption = [&](const char* name, const char* text, std::int64_t id, QRect r, QColor exit = Qt::black) {
-    auto* c = new HelpLabel(QString::fromUtf8(text));
+    auto* c = new labAsk(QString::fromUtf8(text));
     Faces::styleLabel(c, exit, Qt::AlignRight, small);
     c->ID = id;
     c->enterColor = QColor(0x04, 0x33, 0xFF);

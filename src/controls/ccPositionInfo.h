@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "controls/ClickLabel.h"
-#include "controls/HelpLink.h"
+#include "help/labAsk.h"
 #include "controls/UpDownArrows.h"
 #include "controls/ccContainer.h"
 
@@ -19,9 +19,10 @@ class ccPositionInfo : public ccContainer {
   Q_OBJECT
  public:
   // Where the read-out finds the open design's "Length" (mm) and the hull's
-  // per-millimetre arrays, each element its quantity times 100. Installed
-  // once by the application; a missing length throws, a missing array reads
-  // as blank.
+  // per-millimetre arrays, each element its quantity times 100. The arrays
+  // are the hull module's unless replaced; the application installs the
+  // design length at start-up. A missing length makes the up arrow report and
+  // store nothing; a missing array reads as blank.
   struct HullSource {
     std::function<std::int64_t()> designLength;
     const std::vector<std::int64_t>* htDP = nullptr;  // deck line height above the waterline

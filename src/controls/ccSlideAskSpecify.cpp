@@ -40,7 +40,7 @@ ccSlideAskSpecify::ccSlideAskSpecify(QWidget* parent) : ccContainer(parent, 300,
   Faces::styleLabel(value, Qt::black, Qt::AlignRight, Faces::font(FontKind::System));
   addChild(QStringLiteral("labValue"), value, {135, 25, 35, 20});
 
-  auto* caption = new HelpLabel(QStringLiteral("Label"));
+  auto* caption = Faces::helpLabel(QStringLiteral("Label"));
   Faces::styleLabel(caption, Qt::black, Qt::AlignRight, Faces::font(FontKind::System, 0, true));
   addChild(QStringLiteral("labLabel"), caption, {40, 25, 85, 20});
 

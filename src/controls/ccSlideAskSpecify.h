@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <cstdint>
 
-#include "controls/HelpLink.h"
+#include "help/labAsk.h"
 #include "controls/UpDownArrows.h"
 #include "controls/ccContainer.h"
 
@@ -36,7 +36,7 @@ class ccSlideAskSpecify : public ccContainer {
   UpDownArrows* udSlide() const { return childAs<UpDownArrows>(QStringLiteral("udSlide")); }
   QLabel* labImperial() const { return childAs<QLabel>(QStringLiteral("labImperial")); }
   QLabel* labValue() const { return childAs<QLabel>(QStringLiteral("labValue")); }
-  HelpLabel* labLabel() const { return childAs<HelpLabel>(QStringLiteral("labLabel")); }
+  labAsk* labLabel() const { return childAs<labAsk>(QStringLiteral("labLabel")); }
   QLabel* labStart() const { return childAs<QLabel>(QStringLiteral("labStart")); }
   QLabel* labEnd() const { return childAs<QLabel>(QStringLiteral("labEnd")); }
   QTimer* tiReady() { return &tiReady_; }

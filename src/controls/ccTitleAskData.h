@@ -3,7 +3,7 @@
 // writes (a computed figure of the hull). The control formats nothing.
 #include <QLabel>
 
-#include "controls/HelpLink.h"
+#include "help/labAsk.h"
 #include "controls/ccContainer.h"
 
 class ccTitleAskData : public ccContainer {
@@ -11,7 +11,7 @@ class ccTitleAskData : public ccContainer {
  public:
   explicit ccTitleAskData(QWidget* parent = nullptr);
   QLabel* labData() const { return childAs<QLabel>(QStringLiteral("labData")); }
-  HelpLabel* labTitle() const { return childAs<HelpLabel>(QStringLiteral("labTitle")); }
+  labAsk* labTitle() const { return childAs<labAsk>(QStringLiteral("labTitle")); }
 
  signals:
   void Open_Instance();

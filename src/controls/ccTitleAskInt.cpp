@@ -6,7 +6,7 @@
 using TitleReadout::Flavour;
 
 ccTitleAskInt::ccTitleAskInt(QWidget* parent) : ccContainer(parent, 150, 50) {
-  auto* title = new HelpLabel(QStringLiteral("Title"));
+  auto* title = Faces::helpLabel(QStringLiteral("Title"));
   Faces::styleLabel(title, Qt::black, Qt::AlignHCenter, Faces::font(Faces::FontKind::System, 0, true));
   addChild(QStringLiteral("labTitle"), title, {10, 0, 130, 20}, AnchorLeft | AnchorTop | AnchorRight);
 

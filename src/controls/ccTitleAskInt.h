@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <cstdint>
 
-#include "controls/HelpLink.h"
+#include "help/labAsk.h"
 #include "controls/ccContainer.h"
 
 class ccTitleAskInt : public ccContainer {
@@ -20,7 +20,7 @@ class ccTitleAskInt : public ccContainer {
   QString showMetric() const;
   virtual QString UnitConvert(std::int64_t value) const;
 
-  HelpLabel* labTitle() const { return childAs<HelpLabel>(QStringLiteral("labTitle")); }
+  labAsk* labTitle() const { return childAs<labAsk>(QStringLiteral("labTitle")); }
   QLabel* labUnit() const { return childAs<QLabel>(QStringLiteral("labUnit")); }
   QLabel* labMetric() const { return childAs<QLabel>(QStringLiteral("labMetric")); }
 

@@ -21,7 +21,7 @@ std::int64_t saturatingSub(std::int64_t a, std::int64_t b) {
 }  // namespace
 
 ccTitleAskIntUpDown::ccTitleAskIntUpDown(QWidget* parent) : ccContainer(parent, 150, 50) {
-  auto* title = new HelpLabel(QStringLiteral("Title"));
+  auto* title = Faces::helpLabel(QStringLiteral("Title"));
   Faces::styleLabel(title, Qt::black, Qt::AlignHCenter, Faces::font(Faces::FontKind::System, 0, true));
   addChild(QStringLiteral("labTitle"), title, {5, 0, 140, 20}, AnchorLeft | AnchorTop | AnchorRight);
 

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <cstdint>
 
-#include "controls/HelpLink.h"
+#include "help/labAsk.h"
 #include "controls/UpDownArrows.h"
 #include "controls/ccContainer.h"
 
@@ -28,7 +28,7 @@ class ccTitleAskIntUpDown : public ccContainer {
   QString showMetric() const;
   virtual QString UnitConvert(std::int64_t value) const;
 
-  HelpLabel* labTitle() const { return childAs<HelpLabel>(QStringLiteral("labTitle")); }
+  labAsk* labTitle() const { return childAs<labAsk>(QStringLiteral("labTitle")); }
   UpDownArrows* udChangeVal() const { return childAs<UpDownArrows>(QStringLiteral("udChangeVal")); }
   QLabel* labUnit() const { return childAs<QLabel>(QStringLiteral("labUnit")); }
   QLabel* labMetric() const { return childAs<QLabel>(QStringLiteral("labMetric")); }

@@ -6,7 +6,7 @@
 #include "controls/ccTitleReadout.h"
 
 ccTitleMetricImperial::ccTitleMetricImperial(QWidget* parent) : ccContainer(parent, 280, 20) {
-  auto* title = new HelpLabel(QStringLiteral("Title"));
+  auto* title = Faces::helpLabel(QStringLiteral("Title"));
   Faces::styleLabel(title, Qt::black, Qt::AlignRight, Faces::font(Faces::FontKind::System, 0, true));
   addChild(QStringLiteral("labTitle"), title, {0, 0, 150, 20}, AnchorLeft | AnchorTop | AnchorRight);
 

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <cstdint>
 
-#include "controls/HelpLink.h"
+#include "help/labAsk.h"
 #include "controls/ccContainer.h"
 
 class ccTitleMetricImperial : public ccContainer {
@@ -21,7 +21,7 @@ class ccTitleMetricImperial : public ccContainer {
   QString showMetric() const;
   virtual QString UnitConvert(std::int64_t value, std::int64_t convertMode) const;
 
-  HelpLabel* labTitle() const { return childAs<HelpLabel>(QStringLiteral("labTitle")); }
+  labAsk* labTitle() const { return childAs<labAsk>(QStringLiteral("labTitle")); }
   QLabel* labUnit() const { return childAs<QLabel>(QStringLiteral("labUnit")); }
   QLabel* labMetric() const { return childAs<QLabel>(QStringLiteral("labMetric")); }
 

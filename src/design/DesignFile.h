@@ -32,10 +32,21 @@ QString DefaultLocationPath(const QString& activeName);
 // design lacks; present ones keep their place and value.
 void SupplyHullControlPoints(DesignDict& kd);
 
+// Why a design file was refused.
+enum class ReadFailure { None, Missing, Unreadable, TooLarge, NotDesign, Corrupt };
+
 // Reads a design file: refused, with a message for the user, when it cannot
 // be read, is larger than a design can be, does not begin like a design text
 // (its first 20 characters), or is not a flat JSON object of numbers and
-// texts. Nothing of an open design is touched here.
-DesignText::ReadResult ReadDesignFile(const QString& path);
+// texts. Nothing of an open design is touched here. failure, when given,
+// tells which of these it was.
+DesignText::ReadResult ReadDesignFile(const QString& path, ReadFailure* failure = nullptr);
+
+// Checks the kinds of the members the program knows: the six text members
+// ("Name", "DesignNote", "Designer", "Created", "DeckPts", "SeamTiltPts")
+// must be texts and every other known member a number (an integer or a
+// double, either); members the program does not know may be anything. ""
+// when every kind fits, else what is wrong, for the user.
+QString CheckValueKinds(const DesignDict& kd);
 
 }  // namespace DesignFile

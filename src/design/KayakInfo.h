@@ -50,8 +50,9 @@ class KayakInfo {
   static const QStringList& dumpKeys();
 
   // --- design text and change tracking ---
-  // Writes the design text to a stamped file on the Desktop.
-  void JSON_SaveKD();
+  // Writes the design text to a stamped file on the Desktop; true when the
+  // file was written.
+  bool JSON_SaveKD();
   // Records a text as the last snapshot's text: the given one when it is a
   // design text, otherwise the current design's text.
   void LastAutoSave_Set(const QString& text);

@@ -90,13 +90,13 @@ QString KayakInfo::LabelAndValue(const QString& key) {
   });
 }
 
-void KayakInfo::JSON_SaveKD() {
-  CatchAll::run(Where::classMethod(kClass, QStringLiteral("JSON_SaveKD")), [&] {
+bool KayakInfo::JSON_SaveKD() {
+  return CatchAll::run(Where::classMethod(kClass, QStringLiteral("JSON_SaveKD")), false, [&] {
     const QString text = DesignText::pretty(KD);
     // The name is only part of a file name: it cannot lead the file elsewhere.
     const QString name = KD.text(QStringLiteral("Name"));
-    FileTools::StringToFile(text, name.isEmpty() ? name : FileTools::rsSafeFileStem(name), QStringLiteral("Desktop"),
-                            kStampStyle, QStringLiteral(".txt"));
+    return FileTools::StringToFile(text, name.isEmpty() ? name : FileTools::rsSafeFileStem(name),
+                                   QStringLiteral("Desktop"), kStampStyle, QStringLiteral(".txt"));
   });
 }
 

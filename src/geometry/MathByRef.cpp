@@ -90,6 +90,10 @@ std::vector<Point> PointOnArc(std::int64_t n, double start, double end, const Po
 }
 
 void IntersectTwoSameCircleLowY(const Point& c1, const Point& c2, double r, Point& p, std::int64_t& count) {
+  if (!finite(c1) || !finite(c2) || !std::isfinite(r)) {
+    count = 0;  // no meeting point can be had; p keeps what it held
+    return;
+  }
   const double g = std::sqrt((c1.x - c2.x) * (c1.x - c2.x) + (c1.y - c2.y) * (c1.y - c2.y));
   if (g > 2.0 * r) {
     count = 0;

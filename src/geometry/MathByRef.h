@@ -31,9 +31,9 @@ bool GetFromChordAndChordArea(double c, double A, double& chordAngle, double& ra
 std::vector<Point> PointOnArc(std::int64_t n, double start, double end, const Point& centre, double radius,
                               double minSpan);
 
-// Where two circles of radius r about c1 and c2 meet: count 0 (apart, or the
-// same centre; p untouched), 1 (touching; p the midpoint) or 2 (p the
-// meeting point with the smaller Y).
+// Where two circles of radius r about c1 and c2 meet: count 0 (apart, the
+// same centre, or a non-finite argument; p untouched), 1 (touching; p the
+// midpoint) or 2 (p the meeting point with the smaller Y).
 void IntersectTwoSameCircleLowY(const Point& c1, const Point& c2, double r, Point& p, std::int64_t& count);
 
 void ReverseInPlacePtArray(std::vector<Point>& points);

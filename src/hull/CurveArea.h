@@ -86,3 +86,25 @@ class CurveArea {
   [[deprecated]] void DrawCurveOfAreasBowStern(CurveAreaCanvas& canvas, const DesignDict& kd, double opacity,
                                                Color colour, double width, std::int64_t segments);
 };
+
+// A dot of the curve-of-areas window's record (the window keeps a list and a
+// chosen one; nothing makes them yet). Pixels and opacities as the canvas.
+class Dot {
+ public:
+  Dot(std::int64_t diameter, std::int64_t fillOpacity, Color fillColour)
+      : diaDot(diameter), fillColo(fillColour), center(diameter / 2 + 1), yPix(diameter), xPix(diameter),
+        fillOpac(fillOpacity) {}
+
+  std::int64_t diaDot = 0;
+  Color fillColo;
+  std::int64_t center = 0;
+  std::int64_t yPix = 0;
+  std::int64_t xPix = 0;
+  std::int64_t xRW = 0;
+  std::int64_t yRW = 0;
+  std::int64_t idDot = 0;
+  std::int64_t fillOpac = 0;
+  Color bordColo;
+  std::int64_t bordOpac = 0;
+  std::int64_t bordWth = 0;
+};

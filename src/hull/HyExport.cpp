@@ -7,38 +7,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "hull/HullFiles.h"
 #include "hull/HullKeys.h"
 #include "hull/Hy.h"
 #include "util/CatchAll.h"
 #include "util/Clock.h"
 #include "util/RuntimeException.h"
 
-namespace Hy {
-
-namespace {
-
-Where at(const char* method) { return Where::moduleMethod(QStringLiteral("Hy"), QString::fromLatin1(method)); }
-
-// One decimal, a minus sign only for a value that shows as non-zero.
-QString oneDecimal(double v) {
-  QString s = QString::number(v, 'f', 1);
-  if (s == QLatin1String("-0.0")) s = QStringLiteral("0.0");
-  return s;
-}
-
-// The design name as a file-name part: no separators, no control or
-// reserved characters, no "..", no leading dot, at most 100 characters.
-QString safeNamePart(const QString& name) {
-  QString out;
-  for (const QChar c : name) {
-    if (c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c)) continue;
-    out += c;
-  }
-  while (out.contains(QLatin1String(".."))) out.replace(QLatin1String(".."), QLatin1String("."));
-  while (out.startsWith(QLatin1Char('.')) || out.startsWith(QLatin1Char(' '))) out.remove(0, 1);
-  out = out.trimmed().left(100);
-  return out.isEmpty() ? QStringLiteral("Design") : out;
-}
+namespace HullFiles {
 
 // Writes text whole into dir under base + ".txt", or under base + " (n).txt"
 // when that name is taken: never over an existing file. The text goes to a
@@ -66,6 +42,39 @@ QString writeNewFile(const QString& dirPath, const QString& base, const QString&
 }
 
 QString desktop() { return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation); }
+
+}  // namespace HullFiles
+
+namespace Hy {
+
+using HullFiles::desktop;
+using HullFiles::writeNewFile;
+
+namespace {
+
+Where at(const char* method) { return Where::moduleMethod(QStringLiteral("Hy"), QString::fromLatin1(method)); }
+
+// One decimal, a minus sign only for a value that shows as non-zero.
+QString oneDecimal(double v) {
+  QString s = QString::number(v, 'f', 1);
+  if (s == QLatin1String("-0.0")) s = QStringLiteral("0.0");
+  return s;
+}
+
+// The design name as a file-name part: no separators, no control or
+// reserved characters, no "..", no leading dot, at most 100 characters.
+QString safeNamePart(const QString& name) {
+  QString out;
+  for (const QChar c : name) {
+    if (c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c)) continue;
+    out += c;
+  }
+  while (out.contains(QLatin1String(".."))) out.replace(QLatin1String(".."), QLatin1String("."));
+  while (out.startsWith(QLatin1Char('.')) || out.startsWith(QLatin1Char(' '))) out.remove(0, 1);
+  out = out.trimmed().left(100);
+  return out.isEmpty() ? QStringLiteral("Design") : out;
+}
+
 
 }  // namespace
 

@@ -6,33 +6,16 @@
 //
 // The derived data (segment lengths, total length, extreme nodes) is brought
 // up to date only by UpdateAncillaryDataAllPolylines (and, for the keel line's
-// extremes, by its own sampling); sampling and mirroring leave it as it was.
+// extremes, by its own sampling); sampling leaves it as it was.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "geometry/Object2D.h"
-#include "geometry/Point.h"
+#include "geometry/curves/PolylinePix.h"
 
 namespace Pyl {
 
-// The node store the hull polylines need. Kept here until the shared
-// polyline classes can take its place.
-class PolylinePix {
- public:
-  std::vector<Point> apNuck;
-  std::vector<double> lenSeg;
-  double lenPolyline = 0.0;
-  std::int64_t minX_Index = 0, maxX_Index = 0, minY_Index = 0, maxY_Index = 0;
-  std::shared_ptr<Group2D> g2D_Nuck;
-
-  // Empties the nodes and gives a new, empty drawing group; the derived data
-  // keeps its values.
-  void EmptyAll();
-  void CalcAncillaryData();
-  void CalcAllSegLength();
-  void CalcMaxMinXY_Point();
-};
+using ::PolylinePix;
 
 enum Symmetric : std::int64_t { SeamBird = 0, Waterline = 1 };
 

@@ -45,3 +45,13 @@ struct UWArea {
     pCircleCtr = pJK = pJW = pOppIntersection = kAbsentPoint;
   }
 };
+
+#include <QString>
+
+// The developer table of solved sections (tab-separated, one record a line).
+namespace UWAreaText {
+// Heading: "Index" and the 18 record columns, tab-separated, with a line end.
+QString PropertyColumnName();
+// One record's columns 2 .. 19 (without the index), with a line end.
+QString PropertyLine(const UWArea& r);
+}  // namespace UWAreaText

@@ -49,3 +49,13 @@ double AreaBottom9KeelSlide(const HUWV::Values& v, Point p);
 double AreaBottom9WaterSlide(const HUWV::Values& v, Point p);
 
 }  // namespace UWXS
+
+#include <QString>
+#include <optional>
+
+namespace UWXS {
+// Developer dump of the section table into the Desktop folder "PelmDebug"
+// (only solved records when onlySolved). Written only when asked for.
+// Returns the path written, or nullopt after a report or for an empty table.
+std::optional<QString> Disk_auUWA_Properties(bool onlySolved);
+}  // namespace UWXS

@@ -27,12 +27,18 @@
 //   - NaN gives "NaN" and the infinities "INF" and "-INF".
 #include <QString>
 #include <cstdint>
+#include <type_traits>
 
 namespace NumberFormat {
 
 QString Format(double value, const QString& mask);
 QString Format(std::int64_t value, const QString& mask);
-inline QString Format(int value, const QString& mask) { return Format(static_cast<std::int64_t>(value), mask); }
+// Any other integer type (int, qint64, ...) formats exactly as a 64-bit one.
+template <typename T>
+  requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, std::int64_t>)
+QString Format(T value, const QString& mask) {
+  return Format(static_cast<std::int64_t>(value), mask);
+}
 
 // The default text form of a double (no mask): the shortest text that reads
 // back as the same double, "." as decimal point, exponent form for very
@@ -41,5 +47,10 @@ QString DefaultText(double value);
 
 // Plain decimal of a 64-bit integer: digits, a leading minus when negative.
 QString DefaultText(std::int64_t value);
+template <typename T>
+  requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, std::int64_t>)
+QString DefaultText(T value) {
+  return DefaultText(static_cast<std::int64_t>(value));
+}
 
 }  // namespace NumberFormat

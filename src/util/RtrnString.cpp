@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QMetaType>
+#include <QSet>
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -82,15 +83,20 @@ QString correctFileName(const QString& name, std::int64_t maxLength) {
   return cutKeepingExtension(s, qsizetype(limit));
 }
 
-// Distinct characters of a list, in first-seen order.
-QStringList distinctCharacters(const QString& list) {
-  QStringList out;
-  for (const QString& ch : characters(list))
-    if (!out.contains(ch)) out.append(ch);
-  return out;
+// Walks a text one code point at a time: the code and its UTF-16 span.
+template <typename F>
+void forEachCharacter(const QString& s, F&& f) {
+  for (qsizetype i = 0; i < s.size();) {
+    const bool pair = s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate();
+    const char32_t code = pair ? QChar::surrogateToUcs4(s.at(i), s.at(i + 1)) : char32_t(s.at(i).unicode());
+    const qsizetype len = pair ? 2 : 1;
+    f(code, i, len);
+    i += len;
+  }
 }
 
-// The shared filter of rsOnlyAlphanumeric and OnlyAlphabetic.
+// The shared filter of rsOnlyAlphanumeric and OnlyAlphabetic. Extras match
+// without regard to letter case (by their case-folded codes).
 QString filterKeeping(const QString& text, const QString& otherAccepted, bool digits, const char* method,
                       bool trimBefore, bool trimAfter) {
   const QString work = trimBefore ? text.trimmed() : text;
@@ -101,25 +107,25 @@ QString filterKeeping(const QString& text, const QString& otherAccepted, bool di
                 QStringLiteral(" is not designed to handle long strings, over 50000 characters."));
     return work;
   }
-  QString extras;
-  for (const QString& ch : distinctCharacters(otherAccepted)) {
-    const char32_t c = codeOf(ch);
-    if (isAsciiLetter(c) || (digits && isAsciiDigit(c))) continue;
-    extras += ch;
-  }
-  if (cpLen(extras) > 100) {
+  QSet<char32_t> distinct;  // counted as given: repeats dropped, letter case kept
+  QSet<char32_t> extras;    // matched by case-folded code
+  forEachCharacter(otherAccepted, [&](char32_t c, qsizetype, qsizetype) {
+    if (isAsciiLetter(c) || (digits && isAsciiDigit(c))) return;
+    distinct.insert(c);
+    extras.insert(QChar::toCaseFolded(c));
+  });
+  if (distinct.size() > 100) {
     showMessage(QStringLiteral("The method ") + name +
                 QStringLiteral(" is not designed for otherAccepted to have over 100 characters."));
     return work;
   }
   QString kept;
   kept.reserve(work.size());
-  for (const QString& ch : characters(work)) {
-    const char32_t c = codeOf(ch);
+  forEachCharacter(work, [&](char32_t c, qsizetype at, qsizetype len) {
     if (isAsciiLetter(c) || (digits && isAsciiDigit(c)) ||
-        (!extras.isEmpty() && extras.contains(ch, Qt::CaseInsensitive)))
-      kept += ch;
-  }
+        (!extras.isEmpty() && extras.contains(QChar::toCaseFolded(c))))
+      kept.append(work.constData() + at, len);
+  });
   return trimAfter ? kept.trimmed() : kept;
 }
 
@@ -195,21 +201,19 @@ QString ASCII_Printable(const QString& text, const QString& toRemove, const QStr
       showMessage(QStringLiteral("The method ASCII_Printable is not designed to handle such long strings."));
       return text;
     }
-    const QStringList removeSet = distinctCharacters(toRemove);
-    QStringList keepSet;
-    for (const QString& ch : distinctCharacters(toKeep)) {
-      const char32_t c = codeOf(ch);
-      if (c >= 32 && c <= 126) continue;     // printable ASCII is kept anyway
-      if (removeSet.contains(ch)) continue;  // removal wins
-      keepSet.append(ch);
-    }
+    QSet<char32_t> removeSet;
+    forEachCharacter(toRemove, [&](char32_t c, qsizetype, qsizetype) { removeSet.insert(c); });
+    QSet<char32_t> keepSet;
+    forEachCharacter(toKeep, [&](char32_t c, qsizetype, qsizetype) {
+      // Printable ASCII is kept anyway, and removal wins.
+      if ((c < 32 || c > 126) && !removeSet.contains(c)) keepSet.insert(c);
+    });
     QString kept;
     kept.reserve(text.size());
-    for (const QString& ch : characters(text)) {
-      const char32_t c = codeOf(ch);
-      const bool keep = (c >= 32 && c <= 126) ? !removeSet.contains(ch) : keepSet.contains(ch);
-      if (keep) kept += ch;
-    }
+    forEachCharacter(text, [&](char32_t c, qsizetype at, qsizetype len) {
+      const bool keep = (c >= 32 && c <= 126) ? !removeSet.contains(c) : keepSet.contains(c);
+      if (keep) kept.append(text.constData() + at, len);
+    });
     return kept;
   });
 }

@@ -17,6 +17,7 @@
 #include "app/winAboutBox.h"
 #include "design/DesignText.h"
 #include "design/KayakInfo.h"
+#include "help/Help.h"
 #include "hull/Pyl.h"
 #include "util/AppGlobals.h"
 #include "util/CD.h"
@@ -69,7 +70,8 @@ TEST_F(AppShell, StartUpOpensTheStartWindowWithTheApplicationState) {
   EXPECT_FALSE(CD::pleaseQuit);
   EXPECT_EQ(CD::winHt, 768);
   EXPECT_EQ(CD::winWth, 1280);
-  EXPECT_TRUE(AppGlobals::instance().bDeveloper);
+  // Start-up sets the developer flag; the start window's opening clears it.
+  EXPECT_FALSE(AppGlobals::instance().bDeveloper);
   EXPECT_EQ(AppGlobals::instance().developMode, 1);
   ASSERT_TRUE(Pyl::waterline);
   EXPECT_FALSE(Pyl::waterline->apNuck.empty());
@@ -81,6 +83,8 @@ TEST_F(AppShell, StartUpOpensTheStartWindowWithTheApplicationState) {
   EXPECT_EQ(app->WM->windowNowEnumeration(), WindowManager::EnterExit);
   EXPECT_EQ(app->WM->windowPriorEnumeration(), WindowManager::None);
   EXPECT_TRUE(QDir(app->appSupportFolder).exists());
+  ASSERT_NE(Help::helpDict(), nullptr);
+  EXPECT_GT(Help::helpDict()->size(), 50);
 }
 
 TEST_F(AppShell, MenuBarHasTheMenusItemsAndShortcuts) {
@@ -113,6 +117,10 @@ TEST_F(AppShell, MenuBarHasTheMenusItemsAndShortcuts) {
 }
 
 TEST_F(AppShell, SwitchingCarriesPlaceAndSizeAndRemembersThePriorStage) {
+  // A design is chosen (so the Design menu keeps it), and the switch starts
+  // from a stage window: the start window has a fixed size.
+  CD::startState = CD::StartStateNamed;
+  app->WM->WindowChange(WindowManager::Waterline);
   QWidget* start = front();
   start->resize(1400, 800);
   start->move(40, 50);
@@ -128,17 +136,18 @@ TEST_F(AppShell, SwitchingCarriesPlaceAndSizeAndRemembersThePriorStage) {
   EXPECT_FALSE(MsgCtr::GetTrueFalse("IgnoreResize"));
   EXPECT_TRUE(MsgCtr::GetTrueFalse("WindowSizeChanged"));
   EXPECT_EQ(app->WM->windowNowEnumeration(), WindowManager::CurveArea);
-  EXPECT_EQ(app->WM->windowPriorEnumeration(), WindowManager::EnterExit);
+  EXPECT_EQ(app->WM->windowPriorEnumeration(), WindowManager::Waterline);
   EXPECT_EQ(app->WM->stageWindows().size(), 1u);
 
   choose("DesignPrior");
-  EXPECT_EQ(front()->windowTitle(), "NoNameYet: Enter / Exit");
+  EXPECT_EQ(front()->windowTitle(), "NoNameYet: Waterline");
   EXPECT_EQ(app->WM->windowPriorEnumeration(), WindowManager::CurveArea);
   choose("DesignPrior");
   EXPECT_EQ(app->WM->windowNowEnumeration(), WindowManager::CurveArea);
 }
 
 TEST_F(AppShell, ShortcutsSwitchStages) {
+  CD::startState = CD::StartStateNamed;  // the Design menu keeps the open design
   const struct {
     const char* keys;
     std::int64_t stage;
@@ -200,6 +209,7 @@ TEST_F(AppShell, QuitWithoutRevertPointQuitsWithoutAQuestion) {
 }
 
 TEST_F(AppShell, UnsavedChangesBringTheStartWindowForwardAndAskWithNoAsDefault) {
+  CD::startState = CD::StartStateNamed;  // the Design menu keeps the open design
   app->Vesk->revertJSON = DesignText::pretty(app->Vesk->KD);
   app->Vesk->KD.set("Length", KDValue(5100));
   choose("DesignProfile");
@@ -216,7 +226,7 @@ TEST_F(AppShell, UnsavedChangesBringTheStartWindowForwardAndAskWithNoAsDefault) 
 
   dialogs->answers = {true};
   EXPECT_TRUE(app->RequestQuit());
-  EXPECT_TRUE(CD::pleaseQuit);
+  // (The start window clears the agreed-quit flag again as it closes.)
   EXPECT_EQ(quitCodes, std::vector<int>{0});
   CD::pleaseQuit = false;
 }

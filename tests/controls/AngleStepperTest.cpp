@@ -25,6 +25,10 @@ struct Dial {
       c.xAngleHub = 85;
       c.yAngleHub = 40;
       c.AngleTipCalc(c.xAngleHub, c.yAngleHub, c.armLength);
+      // The seamline window's dial: the range sector and the arm.
+      c.cnvAngle()->DrawArc(85, 40, 120, 90, 144, 144, 100, Color(0x000000), 1, 10, Color(0x000000));
+      c.cnvAngle()->RemoveOldStraightLines();
+      c.cnvAngle()->DrawStraightLine(85, 40, c.xAngleTip, c.yAngleTip, 100, Color(0xFF0000), 1);
     });
     c.show();
     redraws = 0;
@@ -52,6 +56,21 @@ TEST(AngleStepper, StepsOneOrFourDegreesWithinMinus60To30) {
     EXPECT_EQ(d.c.labAngle()->text(), QString::number(k.expected) + QString::fromUtf8("\u00B0"));
     EXPECT_EQ(d.redraws, 1);
   }
+}
+
+TEST(AngleStepper, TheHostsFirstDialSurvivesTheCanvasOpening) {
+  Dial d(0);
+  EXPECT_EQ(d.c.cnvAngle()->g2D_AnyObject->Count(), 1);
+  EXPECT_EQ(d.c.cnvAngle()->g2D_StraightLines->Count(), 1);
+  // The red arm runs left from the hub at 0 degrees.
+  const QImage img = d.c.cnvAngle()->renderImage();
+  bool red = false;
+  for (int y = 38; y <= 42; ++y) {
+    const QColor c(img.pixel(40, y));
+    red = red || (c.red() > 200 && c.green() < 150);
+  }
+  EXPECT_TRUE(red);
+  EXPECT_EQ(QColor(img.pixel(88, 105)), QColor(Qt::white));  // outside the sector: the canvas's white
 }
 
 TEST(AngleStepper, TheArmTipFollowsTheAngleOnTheDial) {

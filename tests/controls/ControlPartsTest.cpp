@@ -5,6 +5,8 @@
 
 #include "ControlTestSupport.h"
 #include "controls/ccGaugeColumns.h"
+#include "help/Help.h"
+#include "util/ScriptedDialogService.h"
 #include "controls/ccTitleAskIntUpDown.h"
 #include "util/RuntimeException.h"
 #include "util/SysLog.h"
@@ -29,12 +31,12 @@ TEST(ControlParts, HoldingAnArrowRepeatsThePressUntilRelease) {
 }
 
 TEST(ControlParts, HelpTitlesTakeTheirHoverColoursAndOpenTheirPage) {
-  std::vector<std::int64_t> shown;
-  auto previous = HelpLink::setShower([&](std::int64_t id) { shown.push_back(id); });
+  ScriptedDialogService::Scope dialogs;
+  Help::FillDictionaryFromText(QString::fromUtf8("1\u241FTitle\u241FBody\u241F300\u241F200\u2403"));
   SysLog::Capture log;
   ccTitleAskIntUpDown c;
   c.show();
-  HelpLabel* title = c.labTitle();
+  labAsk* title = c.labTitle();
   QEnterEvent enter(QPointF(3, 3), QPointF(3, 3), QPointF(3, 3));
   QApplication::sendEvent(title, &enter);
   EXPECT_EQ(textColor(title), QColor(0x04, 0x33, 0xFF));
@@ -43,12 +45,13 @@ TEST(ControlParts, HelpTitlesTakeTheirHoverColoursAndOpenTheirPage) {
   EXPECT_EQ(textColor(title), QColor(Qt::black));
 
   QTest::mouseClick(title, Qt::LeftButton);  // no page yet
-  EXPECT_TRUE(shown.empty());
+  EXPECT_TRUE(dialogs->requests.isEmpty());
   EXPECT_TRUE(log.contains("labAsk.MouseUp no specific help has been assigned"));
-  title->ID = 212;
+  title->ID = 212;  // a page this dictionary lacks
   QTest::mouseClick(title, Qt::LeftButton);
-  EXPECT_EQ(shown, std::vector<std::int64_t>{212});
-  HelpLink::setShower(previous);
+  ASSERT_EQ(dialogs->requests.size(), 1);
+  EXPECT_EQ(dialogs->requests[0].text, "No Help Found for ID: 212");
+  Help::ClearDictionary();
 }
 
 TEST(ControlParts, AFailingHostHandlerIsReportedWithTheArrowsPlaceAndTheStepStays) {

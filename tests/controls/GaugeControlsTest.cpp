@@ -5,6 +5,9 @@
 
 #include "ControlTestSupport.h"
 #include "controls/ccGaugeColumns.h"
+#include "controls/ccTitleAskInt.h"
+#include "help/Help.h"
+#include "util/ScriptedDialogService.h"
 
 using namespace ControlTest;
 
@@ -41,8 +44,8 @@ TEST(GaugeFaces, FourValuesFaceHasItsThirtySixChildrenInPlace) {
   EXPECT_EQ(textColor(g.label("labValD")), QColor(Qt::white));
   EXPECT_EQ(g.label("labHelp")->text(), QString::fromUtf8("\u24D8"));
   EXPECT_EQ(g.label("labHelp")->toolTip(), "Help information");
-  EXPECT_NE(qobject_cast<HelpLabel*>(g.label("labFat")), nullptr);
-  EXPECT_NE(qobject_cast<HelpLabel*>(g.label("labValA")), nullptr);
+  EXPECT_NE(qobject_cast<labAsk*>(g.label("labFat")), nullptr);
+  EXPECT_NE(qobject_cast<labAsk*>(g.label("labValA")), nullptr);
 }
 
 TEST(GaugeFaces, MinimalFaceIsTheFourValuesFaceMovedUpWithoutCaptions) {
@@ -107,6 +110,20 @@ TEST(GaugeColumns, BarHeightAndTopFollowTheValueAndStayInsideTheFrame) {
     setA(two, v, 10, 300);
     EXPECT_EQ(two.shape("rectA1")->geometry(), QRect(11, top, 8, h)) << v;
   }
+}
+
+TEST(GaugeColumns, ANewPlacementKeepsTheBarsWhereTheDisplayPutThem) {
+  ccFourValues g;
+  g.show();
+  setA(g, 155, 10, 300);
+  g.setGeometry(40, 60, 300, 170);
+  g.resize(270, 155);
+  EXPECT_EQ(g.shape("rectA1")->geometry(), QRect(11, 80, 8, 34));
+  ccTitleAskInt t;
+  t.resize(170, 50);
+  t.show();
+  t.resize(150, 50);
+  EXPECT_EQ(t.labUnit()->geometry(), QRect(85, 20, 55, 20));
 }
 
 TEST(GaugeColumns, TheBarIsDrawnInItsColumnColour) {
@@ -206,8 +223,8 @@ TEST(GaugeColumns, APressAtALimitChangesNothingButStillRaisesNeedRedraw) {
 }
 
 TEST(GaugeColumns, TheHelpGlyphOpensTheHostsPageOnReleaseWherever) {
-  std::vector<std::int64_t> shown;
-  auto previous = HelpLink::setShower([&](std::int64_t id) { shown.push_back(id); });
+  ScriptedDialogService::Scope dialogs;
+  Help::FillDictionaryFromText(QString::fromUtf8("1\u241FTitle\u241FBody\u241F300\u241F200\u2403"));
   ccFourValuesMinimal g;
   g.helpID = 516;
   g.show();
@@ -218,8 +235,10 @@ TEST(GaugeColumns, TheHelpGlyphOpensTheHostsPageOnReleaseWherever) {
   ccTwoValues two;
   two.show();
   QTest::mouseClick(two.label("labHelp"), Qt::LeftButton);
-  EXPECT_EQ(shown, (std::vector<std::int64_t>{236, 0}));
-  HelpLink::setShower(previous);
+  ASSERT_EQ(dialogs->requests.size(), 2);
+  EXPECT_EQ(dialogs->requests[0].text, "No Help Found for ID: 236");
+  EXPECT_EQ(dialogs->requests[1].text, "No Help Found for ID: 0");
+  Help::ClearDictionary();
 }
 
 TEST(GaugeColumns, TheOpeningRaisesOpenInstanceOnce) {

@@ -4,6 +4,7 @@
 
 #include "ControlTestSupport.h"
 #include "controls/ccPositionInfo.h"
+#include "hull/Hy.h"
 #include "util/CD.h"
 #include "util/ScriptedDialogService.h"
 #include "util/UnitFormat.h"
@@ -61,7 +62,7 @@ TEST(StationReadout, OpensOnTheStoredStationWithoutTellingTheHost) {
   EXPECT_EQ(c.label("labUnWaAr")->geometry(), QRect(115, 120, 45, 20));
   EXPECT_EQ(textColor(c.label("labCm")), QColor(0x7A, 0x81, 0xFF));
   EXPECT_EQ(c.label("labCm")->toolTip(), "Values are in centimeters");
-  EXPECT_EQ(qobject_cast<HelpLabel*>(c.label("labDeckHull"))->ID, 9008);
+  EXPECT_EQ(qobject_cast<labAsk*>(c.label("labDeckHull"))->ID, 9008);
   // Station 100 at start: out of the water there.
   EXPECT_EQ(values(c), (QStringList{"10.0", "30.00", "5.00", "25.00", "25.00", "40.00", "0.00", "0.00"}));
   EXPECT_EQ(spy.count(), 0);
@@ -156,6 +157,22 @@ TEST(StationReadout, WithoutADesignLengthAnUpPressIsReportedAndStoresNothing) {
   EXPECT_EQ(spy.count(), 0);
   ASSERT_EQ(reports.reports.size(), 1);
   EXPECT_TRUE(reports.reports[0].contains("ccPositionInfo.udPosition.UpPressed"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StationReadout, ReadsTheHullModulesArraysUnlessToldOtherwise) {
+  UsLocale us;
+  CD::InitializeMemoryDictionary();
+  for (auto* a : {&Hy::htDP, &Hy::htHP, &Hy::smS, &Hy::smB, &Hy::waL, &Hy::uwA}) a->assign(201, 0);
+  Hy::htDP[100] = 12340;
+  ccPositionInfo c;
+  c.show();
+  EXPECT_EQ(c.label("labDkHt")->text(), "12.34");
+  EXPECT_EQ(c.label("labDkHull")->text(), "12.34");
+  Hy::ClearAll();
 }
 
 }  // namespace

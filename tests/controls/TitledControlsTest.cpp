@@ -285,3 +285,17 @@ TEST(TitledControls, ArrowsNeverTakeTheFocus) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TitledControls, AHostTooNarrowForAMomentLosesNoLayout) {
+  ccTitleAskData data;
+  data.show();
+  data.resize(40, 20);  // the title would be 160 - 220 wide
+  EXPECT_EQ(geo(&data, "labTitle").width(), 0);
+  data.resize(315, 20);
+  EXPECT_EQ(geo(&data, "labTitle"), QRect(0, 0, 215, 20));
+  EXPECT_EQ(geo(&data, "labData"), QRect(235, 0, 60, 20));
+}
+
+}  // namespace

@@ -48,6 +48,7 @@ TEST(IntersectTwoSameCircleLowY, CountsAndLowerMeetingPoint) {
       {{0, 0}, {4, 0}, 1, {2, 0}},  // touching
       {{0, 0}, {5, 0}, 0, {7, 7}},
       {{3, 3}, {3, 3}, 0, {7, 7}},
+      {{0, 0}, {NAN, 0}, 0, {7, 7}},  // non-finite: no meeting point, p untouched
   };
   for (const auto& c : cases) {
     Point p{7, 7};

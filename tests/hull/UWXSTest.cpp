@@ -7,6 +7,9 @@
 #include "HullTestSupport.h"
 #include "hull/HUWV.h"
 #include "hull/UWXS.h"
+#include "util/Clock.h"
+
+#include <QFile>
 
 namespace {
 
@@ -357,6 +360,46 @@ TEST_F(UWXSTable, SmoothingNearTheHullEndsStaysInsideTheTable) {
   UWXS::FillAll_acUWA_cm(kd);
   UWXS::ExitAngleSmooth(kd);
   EXPECT_TRUE(recorder.reports.isEmpty()) << recorder.reports.join("\n").toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+using UWXSDump = HullTest;
+
+TEST_F(UWXSDump, TableOfSolvedSections) {
+  Clock::Fixed clock{QDateTime(QDate(2025, 2, 9), QTime(23, 38, 0, 42))};
+  UWXS::acUWA.clear();
+  EXPECT_FALSE(UWXS::Disk_auUWA_Properties(true).has_value());  // empty table: nothing written
+
+  ASSERT_TRUE(Hy::FillAll(kd));
+  UWXS::Initialize_acUWA(kd, true);
+  const auto headingOnly = UWXS::Disk_auUWA_Properties(true);
+  ASSERT_TRUE(headingOnly.has_value());
+  EXPECT_TRUE(headingOnly->endsWith("PelmDebug/250209_233800_042UWA_Properties.txt"));
+  QFile f(*headingOnly);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(f.readAll()), UWAreaText::PropertyColumnName());
+
+  EXPECT_EQ(UWAreaText::PropertyLine(UWArea{}),
+            "-1\t-1\t-1.00\t-1.00\t-1.000\t-57.30\t.00\t-1.00\t.00\t.00\tFalse\tFalse\t.00\t.00\t.00\t.00\t.00\t.00\n");
+  UWXS::Fill_acUWA(kd, 100);  // outside the waterline
+  EXPECT_TRUE(UWAreaText::PropertyLine(UWXS::acUWA[100]).endsWith("NoKeLeg\tNoKeLeg\tNoWaLeg\tNoWaleg\tNoArc\tNoArc\n"));
+  UWArea strip;
+  HUWV::Values v = HUWV::Compute(250, -150, 152, 10, 10);
+  UWXS::SolveSection(v, strip);
+  EXPECT_TRUE(UWAreaText::PropertyLine(strip).endsWith("2.00\t.00\t2.00\t.00\tNoArc\tNoArc\n"));
+
+  UWXS::Fill_acUWA(kd, 2000);
+  const auto path = UWXS::Disk_auUWA_Properties(true);
+  ASSERT_TRUE(path.has_value());
+  QFile g(*path);
+  ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromUtf8(g.readAll()).split('\n');
+  ASSERT_EQ(lines.size(), 3);
+  EXPECT_TRUE(lines[1].startsWith("100\t100\t-1\t"));
+  EXPECT_TRUE(lines[2].startsWith("2000\t2000\t"));
 }
 
 }  // namespace

@@ -47,6 +47,8 @@ TEST(NumberFormat, IntegersUseTheSameMasks) {
   EXPECT_EQ(NumberFormat::Format(42, "-0000#.0000").toStdString(), "00042.0000");
   EXPECT_EQ(NumberFormat::Format(-7, "-0000#.0000").toStdString(), "-00007.0000");
   EXPECT_EQ(NumberFormat::Format(42, "00#").toStdString(), "042");
+  EXPECT_EQ(NumberFormat::Format(qint64{-5}, "00").toStdString(), "-05");  // long long and long both format
+  EXPECT_EQ(NumberFormat::DefaultText(7).toStdString(), "7");
   // Exact beyond 2^53, where a detour through double would lose digits.
   EXPECT_EQ(NumberFormat::Format(std::numeric_limits<std::int64_t>::min(), "-#").toStdString(), "-9223372036854775808");
   EXPECT_EQ(NumberFormat::Format(std::int64_t{9007199254740993}, "#").toStdString(), "9007199254740993");

@@ -158,12 +158,17 @@ void PolylineCore::ReduceNodeNum(std::int64_t n) {
         if (r < L - 2) slot[size_t(j + 2)] = r;
       }
     }
+    // Gap fill: each empty slot, lowest first, takes the lowest index from 4
+    // upward not yet chosen (the candidate carries over between gaps).
+    std::vector<bool> chosen(size_t(L + 1), false);
+    for (std::int64_t i : slot)
+      if (i >= 0) chosen[size_t(i)] = true;
     std::int64_t k = 4;
-    for (;;) {
-      const auto gap = std::find(slot.begin(), slot.end(), -1);
-      if (gap == slot.end()) break;
-      while (std::find(slot.begin(), slot.end(), k) != slot.end() && k < L - 2) ++k;
-      *gap = k;
+    for (std::int64_t& gap : slot) {
+      if (gap != -1) continue;
+      while (chosen[size_t(k)] && k < L - 2) ++k;
+      gap = k;
+      chosen[size_t(k)] = true;
     }
     std::sort(slot.begin(), slot.end());
     std::vector<Point> kept;

@@ -17,7 +17,7 @@
 #include "app/MainMenuBar.h"
 #include "app/WindowManager.h"
 #include "canvas/cnIsotropic.h"
-#include "controls/HelpLink.h"
+#include "help/labAsk.h"
 #include "controls/ccGaugeColumns.h"
 #include "controls/ccTitleAskData.h"
 #include "controls/ccTitleAskInt.h"
@@ -240,7 +240,8 @@ void winCurveArea::CreateControls() {
   connect(cc4Val_, &ccGaugeColumns::NeedRedraw, this, &winCurveArea::cc4Val_NeedRedraw);
 
   auto caption = [&](const char* text, std::int64_t id) {
-    auto* l = new HelpCaption(QString::fromUtf8(text));
+    auto* l = new labAsk;
+    l->setText(QString::fromUtf8(text));
     QFont f = l->font();
     f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * 0.85);

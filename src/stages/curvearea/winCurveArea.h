@@ -19,7 +19,7 @@
 
 class ArchSimple;
 class CurveSimple;
-class HelpCaption;
+class labAsk;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -73,9 +73,9 @@ class winCurveArea : public StageWindowBase {
   QComboBox* puChoseWindow() const { return puChoseWindow_; }
   cnIsotropic* cnvCA() const { return cnvCA_; }
   ccFourValuesMinimal* cc4Val() const { return cc4Val_; }
-  HelpCaption* labDesignNote() const { return labDesignNote_; }
+  labAsk* labDesignNote() const { return labDesignNote_; }
   QPlainTextEdit* taDesignNote() const { return taDesignNote_; }
-  HelpCaption* labDesigner() const { return labDesigner_; }
+  labAsk* labDesigner() const { return labDesigner_; }
   QLineEdit* tfDesigner() const { return tfDesigner_; }
   QPushButton* pbHelpCurveAreaOverview() const { return pbHelpCurveAreaOverview_; }
   ccTitleAskData* ccBlockCoef() const { return ccBlockCoef_; }
@@ -160,9 +160,9 @@ class winCurveArea : public StageWindowBase {
   QComboBox* puChoseWindow_ = nullptr;
   cnIsotropic* cnvCA_ = nullptr;
   ccFourValuesMinimal* cc4Val_ = nullptr;
-  HelpCaption* labDesignNote_ = nullptr;
+  labAsk* labDesignNote_ = nullptr;
   QPlainTextEdit* taDesignNote_ = nullptr;
-  HelpCaption* labDesigner_ = nullptr;
+  labAsk* labDesigner_ = nullptr;
   QLineEdit* tfDesigner_ = nullptr;
   QPushButton* pbHelpCurveAreaOverview_ = nullptr;
   ccTitleAskData* ccBlockCoef_ = nullptr;

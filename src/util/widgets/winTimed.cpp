@@ -85,6 +85,7 @@ winTimed::winTimed()
   place(taMessage_, QRect(90, 20, 285, 170), EdgeAll);
   tiAutoClose_ = new QTimer(this);
   tiAutoClose_->setSingleShot(true);
+  tiAutoClose_->setTimerType(Qt::PreciseTimer);  // closes on time, not up to 5 % early
   tiAutoClose_->setInterval(10000);
   cnvDisk_ = new TimedDiskCanvas(this);
   place(cnvDisk_, QRect(20, 20, 50, 47), EdgeLeft | EdgeTop);
@@ -208,3 +209,9 @@ void winTimed::tiChangeCanvas_Action() {
 }
 
 QString winTimed::measuredText() const { return taMessage_->toPlainText(); }
+
+void winTimed::done(int result) {
+  tiAutoClose_->stop();
+  tiChangeCanvas_->stop();
+  MessageWindowBase::done(result);
+}

@@ -58,6 +58,8 @@ class winTimed : public MessageWindowBase {
 
  protected:
   QString measuredText() const override;
+  // Closing ends both timers: no tick or restart follows the close.
+  void done(int result) override;
 
  private:
   QPushButton* pbDone_;

@@ -223,6 +223,9 @@ TEST_F(RealWindows, TimedDiskStepsRestartsAndPeriods) {
     EXPECT_EQ(w.tiChangeCanvas()->interval(), expected[i].second) << i;
   }
   EXPECT_TRUE(w.tiAutoClose()->isActive());
+  w.tiAutoClose_Action();  // the countdown ran out: closed, and nothing ticks on
+  EXPECT_FALSE(w.tiAutoClose()->isActive());
+  EXPECT_FALSE(w.tiChangeCanvas()->isActive());
 
   AppGlobals::instance().iGlobalInteger = 1;
   winTimed oneSecond;

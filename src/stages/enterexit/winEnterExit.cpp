@@ -1,0 +1,849 @@
+#include "stages/enterexit/winEnterExit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <functional>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QStandardPaths>
+
+#include "app/App.h"
+#include "app/MainMenuBar.h"
+#include "app/StartupSteps.h"
+#include "app/WindowManager.h"
+#include "design/AutoSnapshot.h"
+#include "design/DesignFile.h"
+#include "design/DesignNameRules.h"
+#include "design/DesignText.h"
+#include "design/FileTypes.h"
+#include "design/KayakInfo.h"
+#include "design/OldEditionReports.h"
+#include "design/widgets/winNameDialog.h"
+#include "help/Help.h"
+#include "help/labAsk.h"
+#include "help/labInfo.h"
+#include "hull/Hy.h"
+#include "util/AppGlobals.h"
+#include "util/CD.h"
+#include "util/CatchAll.h"
+#include "util/DialogService.h"
+#include "util/FileTools.h"
+#include "util/MsgCtr.h"
+#include "util/RtrnBoolean.h"
+#include "util/RtrnDateString.h"
+#include "util/RuntimeException.h"
+#include "util/SysLog.h"
+
+namespace {
+
+const QString kWin = QStringLiteral("winEnterExit");
+const QString kStage = QStringLiteral("Enter / Exit");
+const QString kChangesText = QStringLiteral("There have been changes since the design was last saved.");
+const QString kUnsavedQuestion =
+    QStringLiteral("There are unsaved changes which will be lost if you quit. Do you really want to Quit?");
+
+Where at(const char* control, const char* event) {
+  return Where::controlEvent(kWin, QString::fromLatin1(control), QString::fromLatin1(event));
+}
+
+KayakInfo& design() {
+  KayakInfo* k = App::instance().Vesk;
+  if (!k) throw NilObjectException(QStringLiteral("there is no design"));
+  return *k;
+}
+
+WindowManager& manager() {
+  WindowManager* m = App::instance().WM;
+  if (!m) throw NilObjectException(QStringLiteral("there is no window manager"));
+  return *m;
+}
+
+void say(const QString& text) { DialogService::instance().message(text, QString()); }
+
+void setTextColor(QWidget* w, const QColor& c) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::WindowText, c);
+  w->setPalette(p);
+}
+
+QFrame* separator(QWidget* area, const char* name, QFrame::Shape shape, int x, int y, int w, int h) {
+  auto* f = new QFrame(area);
+  f->setObjectName(QString::fromLatin1(name));
+  f->setFrameShape(shape);
+  f->setFrameShadow(QFrame::Sunken);
+  f->setGeometry(x, y, w, h);
+  return f;
+}
+
+}  // namespace
+
+QString winEnterExit::ReleaseNote() {
+  return QStringLiteral(
+             "This is an alpha release rather than a beta because some functionality present in QuendrelM2 is still "
+             "missing from QuendrelZ4 — mainly features for analysis and visualization. These capabilities will be "
+             "added gradually to bring QuendrelZ4 up to parity with QuendrelM2, but that will take time.") +
+         QStringLiteral("\n\n") +
+         QStringLiteral(
+             "In its current form, QuendrelZ4 includes all the essential functions needed to design a boat, though as "
+             "an alpha version, some bugs are no doubt present. If you find one, please e-mail a detailed description "
+             "of it to bugs@quendrel.org or support@quendrel.org.") +
+         QStringLiteral("\n\n") +
+         QStringLiteral(
+             "Since the program is under active development, this is also an excellent time to suggest new features "
+             "or improvements.  I read and consider all feedback.");
+}
+
+winEnterExit::winEnterExit(QWidget* parent) : StageWindowBase(kWin, kStage, WindowManager::EnterExit, false, parent) {
+  // A title bar with minimise and maximise boxes and no close box; the size
+  // is fixed.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowMaximizeButtonHint);
+  setWindowTitle(kStage);
+  auto* area = new QWidget(this);
+  area->setObjectName(QStringLiteral("EnterExitArea"));
+  area->setFixedSize(kWidth, kHeight);
+  setCentralWidget(area);
+  CreateControls(area);
+  AddMenuHandlers();
+  adjustSize();
+  setFixedSize(sizeHint());
+
+  // The controls' own openings, then the window's.
+  pbQuit_Opening();
+  pbGlobal_Opening();
+  pbCloseAll_Opening();
+  puChoseWindow_Opening();
+  pbTest1_Opening();
+  pbJSON_SaveDesktop_Opening();
+  pbPractice_Opening();
+  pbOpen_Opening();
+  cbDeveloper_Opening();
+  Event_Opening();
+}
+
+void winEnterExit::CreateControls(QWidget* area) {
+  const QColor heading(122, 129, 255);
+  const QColor infoBlue(1, 25, 147);
+  auto button = [&](QPushButton*& b, const char* name, const QString& caption, int x, int y, int w, int h,
+                    bool visible) {
+    b = new QPushButton(caption, area);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(x, y, w, h);
+    b->setAutoDefault(false);
+    b->setVisible(visible);
+  };
+  auto label = [&](QLabel*& l, const char* name, const QString& text, const QColor& color, int x, int y, int w, int h,
+                   bool bold, Qt::Alignment align) {
+    l = new QLabel(text, area);
+    l->setObjectName(QString::fromLatin1(name));
+    setTextColor(l, color);
+    l->setGeometry(x, y, w, h);
+    QFont f = l->font();
+    f.setBold(bold);
+    l->setFont(f);
+    l->setAlignment(align | Qt::AlignVCenter);
+  };
+  auto info = [&](labInfo*& l, const char* name, qint64 id, int x, int y, bool visible) {
+    l = new labInfo(area);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setText(QStringLiteral("ⓘ"));
+    setTextColor(l, infoBlue);
+    l->setGeometry(x, y, 20, 20);
+    l->setAlignment(Qt::AlignCenter);
+    l->ID = id;
+    l->setVisible(visible);
+  };
+  auto ask = [&](labAsk*& l, const char* name, const QString& text, qint64 id, int x, int y, int w, int h) {
+    l = new labAsk(text, area);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(x, y, w, h);
+    l->ID = id;
+    l->enterColor = QColor(4, 51, 255);
+    l->exitColor = Qt::black;
+    l->setTextColor(Qt::black);
+    l->turnBold = false;
+    l->requireModifierKey = labAsk::Plain;
+  };
+
+  button(pbQuit, "pbQuit", QStringLiteral("Quit"), 1180, 730, 80, 20, true);
+  connect(pbQuit, &QPushButton::clicked, this, [this] { pbQuit_Pressed(); });
+  button(pbGlobal, "pbGlobal", QStringLiteral("Global Message"), 306, 728, 140, 20, false);
+  connect(pbGlobal, &QPushButton::clicked, this, [this] { pbGlobal_Pressed(); });
+  button(pbCloseAll, "pbCloseAll", QStringLiteral("Close All But Me"), 48, 728, 140, 20, false);
+  connect(pbCloseAll, &QPushButton::clicked, this, [this] { pbCloseAll_Pressed(); });
+
+  puChoseWindow = new QComboBox(area);
+  puChoseWindow->setObjectName(QStringLiteral("puChoseWindow"));
+  puChoseWindow->addItem(QStringLiteral("EnterExit"));
+  puChoseWindow->setCurrentIndex(0);
+  puChoseWindow->setGeometry(1140, 705, 120, 20);
+  // activated: a user's choice only, never the window setting its rows.
+  connect(puChoseWindow, &QComboBox::activated, this, [this](int row) { puChoseWindow_SelectionChanged(row); });
+
+  button(pbTest1, "pbTest1", QStringLiteral("Test1"), 797, 730, 80, 20, false);
+  connect(pbTest1, &QPushButton::clicked, this, [this] { pbTest1_Pressed(); });
+
+  label(labNew, "labNew", QStringLiteral("New"), heading, 362, 20, 100, 20, true, Qt::AlignLeft);
+  ask(labName, "labName", QStringLiteral("Name"), 104, 270, 50, 35, 20);
+  labName->setGeometry(270, 50, 35, 20);
+  {
+    QFont f = labName->font();
+    f.setBold(true);
+    f.setPointSizeF(std::max(6.0, f.pointSizeF() - 2.0));
+    labName->setFont(f);
+    labName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  }
+  label(labNameEntry, "labNameEntry", QStringLiteral("Provide Name"), QColor(169, 169, 169), 310, 50, 190, 20, false,
+        Qt::AlignLeft);
+  labNameEntry->setToolTip(QStringLiteral("Click here to enter or change name"));
+  labNameEntry->setCursor(Qt::PointingHandCursor);
+  labNameEntry->installEventFilter(this);
+  label(labOpen, "labOpen", QStringLiteral("Open"), heading, 550, 20, 80, 20, true, Qt::AlignHCenter);
+  label(labSave, "labSave", QStringLiteral("Save"), heading, 804, 20, 160, 20, true, Qt::AlignHCenter);
+
+  button(pbJSON_SaveDesktop, "pbJSON_SaveDesktop", QStringLiteral("Save To Desktop: For debugging"), 508, 728, 220, 20,
+         false);
+  connect(pbJSON_SaveDesktop, &QPushButton::clicked, this, [this] { pbJSON_SaveDesktop_Pressed(); });
+  label(labTutor, "labTutor", QStringLiteral("Tutor Kayak"), heading, 44, 20, 149, 20, true, Qt::AlignHCenter);
+  button(pbPractice, "pbPractice", QStringLiteral("Practice"), 48, 52, 149, 20, true);
+  connect(pbPractice, &QPushButton::clicked, this, [this] { pbPractice_Pressed(); });
+
+  Separator1 = separator(area, "Separator1", QFrame::VLine, 250, 20, 10, 300);
+  Separator2 = separator(area, "Separator2", QFrame::VLine, 500, 20, 10, 300);
+  Separator3 = separator(area, "Separator3", QFrame::VLine, 750, 20, 10, 300);
+
+  button(pbSaveDefaultLocation, "pbSaveDefaultLocation", QStringLiteral("Save to Default Location"), 810, 50, 160, 20,
+         false);
+  connect(pbSaveDefaultLocation, &QPushButton::clicked, this, [this] { pbSaveDefaultLocation_Pressed(); });
+  button(pbSave, "pbSave", QStringLiteral("Save…"), 810, 90, 160, 20, false);
+  pbSave->setToolTip(QStringLiteral("Save to whereever you specify"));
+  connect(pbSave, &QPushButton::clicked, this, [this] { pbSave_Pressed(); });
+  button(pbOpen, "pbOpen", QStringLiteral("Open…"), 550, 50, 80, 20, true);
+  connect(pbOpen, &QPushButton::clicked, this, [this] { pbOpen_Pressed(); });
+  button(pbRevert, "pbRevert", QStringLiteral("Revert To Last State"), 810, 270, 160, 20, false);
+  pbRevert->setToolTip(
+      QStringLiteral("Design has been changed. Click here if you want to abandon these changes and go back to work."));
+  connect(pbRevert, &QPushButton::clicked, this, [this] { pbRevert_Pressed(); });
+
+  cbDeveloper = new QCheckBox(QStringLiteral("Developer"), area);
+  cbDeveloper->setObjectName(QStringLiteral("cbDeveloper"));
+  cbDeveloper->setGeometry(900, 730, 100, 20);
+  cbDeveloper->setChecked(false);
+  cbDeveloper->setVisible(false);
+  connect(cbDeveloper, &QCheckBox::stateChanged, this, [this] { cbDeveloper_ValueChanged(); });
+
+  button(pbHelpWelcomeOverview, "pbHelpWelcomeOverview", QStringLiteral("?"), 0, 0, 25, 22, true);
+  pbHelpWelcomeOverview->setFocusPolicy(Qt::NoFocus);
+  connect(pbHelpWelcomeOverview, &QPushButton::clicked, this, [this] { pbHelpWelcomeOverview_Pressed(); });
+
+  info(labInfoSaveDefault, "labInfoSaveDefault", 108, 790, 50, false);
+  button(pbJustContinue, "pbJustContinue", QStringLiteral("Just Continue Working"), 750, 450, 250, 20, false);
+  pbJustContinue->setToolTip(QStringLiteral("Just continue working on current design."));
+  connect(pbJustContinue, &QPushButton::clicked, this, [this] { pbJustContinue_Pressed(); });
+  button(pbRename, "pbRename", QStringLiteral("Rename"), 825, 350, 100, 20, false);
+  connect(pbRename, &QPushButton::clicked, this, [this] { pbRename_Pressed(); });
+  info(labInfoSave, "labInfoSave", 112, 790, 90, false);
+  info(labInfoRevert, "labInfoRevert", 116, 790, 270, false);
+  info(labInfoOpen, "labInfoOpen", 106, 530, 50, true);
+  Separator4 = separator(area, "Separator4", QFrame::VLine, 1000, 20, 10, 300);
+
+  label(labChanges, "labChanges", QStringLiteral("No Changes"), QColor(148, 82, 0), 772, 220, 216, 41, false,
+        Qt::AlignHCenter);
+  labChanges->setWordWrap(true);
+  label(labAlphaBeta, "labAlphaBeta", QStringLiteral("Alpha"), heading, 1030, 20, 230, 80, true, Qt::AlignHCenter);
+  label(labReleaseDate, "labReleaseDate", QStringLiteral("Version: 06/12/26"), heading, 1030, 550, 230, 130, true,
+        Qt::AlignHCenter);
+  labReleaseDate->setWordWrap(true);
+  for (QLabel* big : {labAlphaBeta, labReleaseDate}) {
+    QFont f(QStringLiteral("Georgia"), 40);
+    f.setBold(true);
+    big->setFont(f);
+  }
+  label(labComment, "labComment", ReleaseNote(), Qt::black, 1030, 100, 230, 450, false, Qt::AlignLeft);
+  labComment->setWordWrap(true);
+  labComment->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  SeparatorHoriz = separator(area, "SeparatorHoriz", QFrame::HLine, 20, 310, 985, 20);
+
+  button(pbExamineQD_Old, "pbExamineQD_Old", QStringLiteral("Examine Old Quendrel"), 48, 673, 161, 20, true);
+  pbExamineQD_Old->setToolTip(QStringLiteral("Create a text file containing the values from an old Quendrel design."));
+  connect(pbExamineQD_Old, &QPushButton::clicked, this, [this] { pbExamineQD_Old_Pressed(); });
+  ask(labQuendrelOld, "labQuendrelOld", QStringLiteral("Old Quendrel Files"), 118, 48, 641, 161, 20);
+  labQuendrelOld->setAlignment(Qt::AlignCenter);
+}
+
+bool winEnterExit::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == labNameEntry) {
+    if (event->type() == QEvent::MouseButtonPress) return true;  // take the click, so the release follows
+    if (event->type() == QEvent::MouseButtonRelease) {
+      labNameEntry_MouseUp();
+      return true;
+    }
+  }
+  return StageWindowBase::eventFilter(watched, event);
+}
+
+void winEnterExit::AddMenuHandlers() {
+  QMenuBar* bar = menuBar();
+  // The start window answers these items itself: the stage-window binding is
+  // replaced, not added to.
+  auto own = [&](const char* id, std::function<bool()> handler) {
+    QAction* a = MainMenuBar::Item(bar, QString::fromLatin1(id));
+    if (!a) return;
+    QObject::disconnect(a, &QAction::triggered, a, nullptr);
+    MainMenuBar::Bind(bar, QString::fromLatin1(id), std::move(handler));
+  };
+  own("DesignCurveAreas", [this] { return _DesignCurveAreas_Action(); });
+  own("DesignProfile", [this] { return _DesignProfile_Action(); });
+  own("DesignSeamline", [this] { return _DesignSeamline_Action(); });
+  own("DesignWaterline", [this] { return _DesignWaterline_Action(); });
+  own("DesignCrossSection", [this] { return _DesignCrossSection_Action(); });
+  own("DesignAngle", [this] { return _DesignAngle_Action(); });
+  own("FileQuit", [this] { return _FileQuit_Action(); });
+  if (QMenu* file = bar->findChild<QMenu*>(QStringLiteral("File")))
+    connect(file, &QMenu::aboutToShow, this, [this] { Event_MenuBarSelected(); });
+  Event_MenuBarSelected();
+}
+
+void winEnterExit::Event_MenuBarSelected() {
+  CatchAll::run(Where::windowEvent(kWin, QStringLiteral("MenuBarSelected")), [&] {
+    QMenuBar* bar = menuBar();
+    for (const char* id : {"FileNew", "FileOpen", "FileSave"})
+      if (QAction* a = MainMenuBar::Item(bar, QString::fromLatin1(id))) a->setEnabled(false);
+    if (QAction* a = MainMenuBar::Item(bar, QStringLiteral("FileQuit"))) a->setEnabled(true);
+  });
+}
+
+// ---------------------------------------------------------------- openings
+
+void winEnterExit::Event_Opening() {
+  CatchAll::run(Where::windowEvent(kWin, QStringLiteral("Opening")), [&] {
+    setWindowTitle(CD::activeName + QStringLiteral(": ") + kStage);
+    if (CD::startState != CD::StartStateNone) {
+      AutoSnapshot::SaveSnapshot(design(), 1);
+      VisibilityControls();
+      puChoseWindow->setEnabled(true);
+    } else {
+      puChoseWindow->setEnabled(false);
+    }
+    ShowChangesText();
+  });
+}
+
+void winEnterExit::ShowChangesText() {
+  labChanges->setText(design().IsMeaningfulRevertingPossible() ? kChangesText : QString());
+}
+
+void winEnterExit::showEvent(QShowEvent* event) {
+  StageWindowBase::showEvent(event);
+  shown_ = true;
+}
+
+void winEnterExit::Resized() {
+  CatchAll::run(Where::windowEvent(kWin, QStringLiteral("Resized")), [&] {
+    // The window has a fixed size: a resize after it was shown is unexpected.
+    if (!shown_) return;
+    SysLog::write(QStringLiteral("2025 § 02/17/25 0001 ¢"));
+    QApplication::beep();
+    SysLog::write(RtrnDateString::rsAlphaTime(12, false) + QStringLiteral(" • winEnterExit was resized"));
+  });
+}
+
+void winEnterExit::WriteBack() {
+  CatchAll::run(Where::windowEvent(kWin, QStringLiteral("Closing")), [&] { CD::pleaseQuit = false; });
+}
+
+void winEnterExit::pbQuit_Opening() {
+  CatchAll::run(at("pbQuit", "Opening"), [&] { pbQuit->setVisible(false); });
+}
+
+void winEnterExit::hideDeveloperButton(QPushButton* b, const QString& name) {
+  CatchAll::run(Where::controlEvent(kWin, name, QStringLiteral("Opening")), [&] {
+    b->setVisible(false);
+    if (!AppGlobals::instance().bDeveloper) b->setVisible(false);
+  });
+}
+
+void winEnterExit::pbGlobal_Opening() { hideDeveloperButton(pbGlobal, QStringLiteral("pbGlobal")); }
+void winEnterExit::pbCloseAll_Opening() { hideDeveloperButton(pbCloseAll, QStringLiteral("pbCloseAll")); }
+void winEnterExit::pbTest1_Opening() { hideDeveloperButton(pbTest1, QStringLiteral("pbTest1")); }
+void winEnterExit::pbJSON_SaveDesktop_Opening() {
+  hideDeveloperButton(pbJSON_SaveDesktop, QStringLiteral("pbJSON_SaveDesktop"));
+}
+
+void winEnterExit::puChoseWindow_Opening() {
+  CatchAll::run(at("puChoseWindow", "Opening"), [&] {
+    for (const char* row : {"CurveArea", "Profile", "Seamline", "Waterline", "CrossX", "Angle"})
+      puChoseWindow->addItem(QString::fromLatin1(row));
+  });
+}
+
+void winEnterExit::pbPractice_Opening() {
+  CatchAll::run(at("pbPractice", "Opening"), [&] {
+    const QString name = design().KD.text(QStringLiteral("Name"));
+    if (name.isEmpty())
+      say(QStringLiteral("Unexpected: pbPractice/Opening"));
+    else if (name.compare(KayakInfo::kNoNameYet, Qt::CaseInsensitive) == 0)
+      pbPractice->setText(QStringLiteral("Practice"));
+    else if (name.compare(KayakInfo::kTutorName, Qt::CaseInsensitive) == 0)
+      pbPractice->setText(QStringLiteral("Resume"));
+    else
+      pbPractice->setVisible(false);
+  });
+}
+
+void winEnterExit::pbOpen_Opening() {
+  CatchAll::run(at("pbOpen", "Opening"), [&] {
+    const QString name = design().KD.text(QStringLiteral("Name"));
+    if (name.isEmpty()) {
+      say(QStringLiteral("Unexpected: pbOpen: Opening"));
+      pbOpen->setVisible(true);
+    } else {
+      pbOpen->setVisible(name.compare(KayakInfo::kNoNameYet, Qt::CaseInsensitive) == 0);
+    }
+  });
+}
+
+void winEnterExit::cbDeveloper_Opening() {
+  CatchAll::run(at("cbDeveloper", "Opening"), [&] { AppGlobals::instance().bDeveloper = false; });
+}
+
+// ---------------------------------------------------------------- state display
+
+void winEnterExit::VisibilityControls() {
+  CatchAll::run(Where::windowMethod(kWin, QStringLiteral("VisibilityControls")), [&] {
+    if (DesignNameRules::IsReservedName(CD::activeName)) {
+      for (QWidget* w : std::initializer_list<QWidget*>{pbPractice, pbOpen, labInfoOpen}) w->setVisible(true);
+      for (QWidget* w : std::initializer_list<QWidget*>{pbSaveDefaultLocation, labInfoSaveDefault, pbSave, labInfoSave,
+                                                        pbRevert, labInfoRevert, pbJustContinue, pbRename,
+                                                        pbJSON_SaveDesktop})
+        w->setVisible(false);
+      labNameEntry->setVisible(true);
+      labName->setVisible(true);
+      return;
+    }
+    pbJustContinue->setVisible(true);
+    pbRename->setVisible(true);
+    if (design().IsMeaningfulRevertingPossible()) {
+      for (QWidget* w : std::initializer_list<QWidget*>{pbPractice, pbOpen, labInfoOpen}) w->setVisible(false);
+      for (QWidget* w : std::initializer_list<QWidget*>{pbSaveDefaultLocation, labInfoSaveDefault, pbSave, labInfoSave,
+                                                        pbRevert, labInfoRevert})
+        w->setVisible(true);
+      labNameEntry->setVisible(false);
+      labName->setVisible(false);
+      pbJustContinue->setText(QStringLiteral("Just Continue"));
+    } else {
+      for (QWidget* w : std::initializer_list<QWidget*>{pbPractice, pbOpen, labInfoOpen, labNameEntry, labName,
+                                                        pbSaveDefaultLocation, labInfoSaveDefault, pbSave, labInfoSave,
+                                                        pbRevert, labInfoRevert, labChanges})
+        w->setVisible(false);
+      const QString name = design().KD.text(QStringLiteral("Name"));
+      // Characters, not UTF-16 units: a name is ASCII, but one read from an
+      // older file need not be.
+      const QList<uint> chars = name.toUcs4();
+      if (chars.size() > 18)
+        pbJustContinue->setText(QStringLiteral("Continue: ") + QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData()), 18) +
+                                QChar(0x2026));
+      else
+        pbJustContinue->setText(QStringLiteral("Continue with ") + name);
+    }
+    WindowTitleSet(design().KD.text(QStringLiteral("Name")));
+  });
+}
+
+void winEnterExit::WindowTitleSet(const QString& name) {
+  CatchAll::run(Where::windowMethod(kWin, QStringLiteral("WindowTitleSet")), [&] {
+    setWindowTitle(name.isEmpty() ? kStage : name + QStringLiteral(": ") + kStage);
+  });
+}
+
+// ---------------------------------------------------------------- beginning a design
+
+void winEnterExit::LoadTutorDesign() {
+  design().Fill_KD(KayakInfo::kTutorName, KayakInfo::kTutorNote, KayakInfo::kTutorDesigner);
+  CD::activeName = KayakInfo::kTutorName;
+  CD::startState = CD::StartStateTutor;
+  // The tutor design's hull, not the one of the design it replaces.
+  StartupSteps::RebuildHull(design());
+}
+
+void winEnterExit::pbPractice_Pressed() {
+  CatchAll::run(at("pbPractice", "Pressed"), [&] {
+    if (CD::startState == CD::StartStateNone) {
+      LoadTutorDesign();
+      manager().WindowChange(WindowManager::CurveArea);
+      return;
+    }
+    const QString name = design().KD.text(QStringLiteral("Name"));
+    if (name.compare(KayakInfo::kTutorName, Qt::CaseInsensitive) == 0) {
+      manager().WindowChange(WindowManager::CurveArea);
+      return;
+    }
+    if (CD::startState == CD::StartStateNamed || CD::startState == CD::StartStateOpened) {
+      // Replacing a design with unsaved changes is asked, never silent.
+      if (design().IsMeaningfulRevertingPossible() &&
+          !RtrnBoolean::rbYesNo(QStringLiteral("There are unsaved changes which will be lost if you practise on the "
+                                               "tutor design. Do you really want to replace the design?"),
+                                2, QStringLiteral("Yes or No")))
+        return;
+      LoadTutorDesign();
+      manager().WindowChange(WindowManager::CurveArea);
+    }
+  });
+}
+
+void winEnterExit::labNameEntry_MouseUp() {
+  CatchAll::run(at("labNameEntry", "MouseUp"), [&] {
+    {
+      winNameOKCancel dialog(design(), this);
+      dialog.runModal();
+    }
+    if (MsgCtr::GetTrueFalse(QStringLiteral("ProvideNameCancel"))) {
+      MsgCtr::DeleteSpecificKey(QStringLiteral("ProvideNameCancel"));
+      return;
+    }
+    const QString newName = design().KD.text(QStringLiteral("Name"));
+    setWindowTitle(newName + QStringLiteral(": ") + kStage);
+    labNameEntry->setText(CD::activeName);
+    setTextColor(labNameEntry, Qt::black);
+    pbRename->setVisible(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{pbOpen, labInfoOpen, pbSaveDefaultLocation, labInfoSaveDefault,
+                                                      pbSave, labInfoSave, pbJSON_SaveDesktop, pbPractice})
+      w->setVisible(false);
+    pbJustContinue->setText(QStringLiteral("Just Continue"));
+    pbJustContinue->setVisible(false);
+    CD::startState = CD::StartStateNamed;
+    design().Fill_KD(newName, QString(), QString());
+    CD::activeName = newName;
+    design().revertJSON = DesignText::pretty(design().KD);
+    design().lastAutoSaveJSON.clear();
+    CD::startState = CD::StartStateNamed;
+    hasBeenSavedOnce = false;
+    StartupSteps::RebuildHull(design());
+    manager().WindowChange(WindowManager::CurveArea);
+  });
+}
+
+void winEnterExit::pbJustContinue_Pressed() {
+  CatchAll::run(at("pbJustContinue", "Pressed"), [&] { manager().WindowChange(WindowManager::CurveArea); });
+}
+
+void winEnterExit::pbRename_Pressed() {
+  CatchAll::run(at("pbRename", "Pressed"), [&] {
+    MsgCtr::SetTrueFalse(QStringLiteral("RenamePushed"), true);
+    SysLog::write(QStringLiteral("2025 § 12/20/25 1706 ¢  START"));
+    CD::activeName = design().KD.text(QStringLiteral("Name"));
+    bool renamed = false;
+    {
+      // Modal: while it is open nothing else can be started, and however it
+      // closes, its answer removes "RenamePushed".
+      winProvideName dialog(design(), this);
+      dialog.runModal();
+      renamed = dialog.nameAccepted();
+    }
+    MsgCtr::DeleteSpecificKey(QStringLiteral("RenamePushed"));
+    if (renamed) manager().WindowChange(WindowManager::CurveArea);
+  });
+}
+
+// ---------------------------------------------------------------- stage choice and menus
+
+void winEnterExit::puChoseWindow_SelectionChanged(int row) {
+  CatchAll::run(at("puChoseWindow", "SelectionChanged"), [&] {
+    static const std::pair<const char*, std::int64_t> rows[] = {
+        {"EnterExit", WindowManager::EnterExit}, {"CurveArea", WindowManager::CurveArea},
+        {"Profile", WindowManager::DeckHullProfile}, {"Seamline", WindowManager::Seamline},
+        {"Waterline", WindowManager::Waterline}, {"CrossX", WindowManager::CrossX},
+        {"Angle", WindowManager::Angle}};
+    // The chosen row's text decides, not its place in the list.
+    const QString text = puChoseWindow->itemText(row);
+    for (const auto& [rowText, stage] : rows)
+      if (text == QLatin1String(rowText)) {
+        manager().WindowChange(stage);
+        return;
+      }
+  });
+}
+
+bool winEnterExit::DesignMenu(const QString& item, std::int64_t stage) {
+  Where w = Where::menuHandler(kWin, item);
+  return CatchAll::run(w, false, [&] {
+    if (CD::startState == CD::StartStateNone) LoadTutorDesign();
+    manager().WindowChange(stage);
+    return true;
+  });
+}
+
+bool winEnterExit::_DesignCurveAreas_Action() { return DesignMenu(QStringLiteral("DesignCurveAreas"), WindowManager::CurveArea); }
+bool winEnterExit::_DesignProfile_Action() { return DesignMenu(QStringLiteral("DesignProfile"), WindowManager::DeckHullProfile); }
+bool winEnterExit::_DesignSeamline_Action() { return DesignMenu(QStringLiteral("DesignSeamline"), WindowManager::Seamline); }
+bool winEnterExit::_DesignWaterline_Action() { return DesignMenu(QStringLiteral("DesignWaterline"), WindowManager::Waterline); }
+bool winEnterExit::_DesignCrossSection_Action() { return DesignMenu(QStringLiteral("DesignCrossSection"), WindowManager::CrossX); }
+bool winEnterExit::_DesignAngle_Action() { return DesignMenu(QStringLiteral("DesignAngle"), WindowManager::Angle); }
+
+bool winEnterExit::_FileQuit_Action() {
+  return CatchAll::run(Where::menuHandler(kWin, QStringLiteral("FileQuit")), true, [&] {
+    say(QStringLiteral("The window is winEnterExit"));
+    if (!design().IsMeaningfulRevertingPossible()) {
+      App::instance().RequestQuit();
+      return true;
+    }
+    labChanges->setText(kChangesText);
+    if (RtrnBoolean::rbYesNo(kUnsavedQuestion, 2, QStringLiteral("Yes or No"))) {
+      CD::pleaseQuit = true;
+      App::instance().RequestQuit();
+    }
+    return true;
+  });
+}
+
+void winEnterExit::pbQuit_Pressed() {
+  CatchAll::run(at("pbQuit", "Pressed"), [&] {
+    SysLog::write(QStringLiteral("2025 § 12/31/25 2040 ¢ • ") + RtrnDateString::rsAlphaTime(12, false) +
+                  QStringLiteral(" • winEnterExit pbQuit"));
+    App::instance().RequestQuit();
+  });
+}
+
+// ---------------------------------------------------------------- developer and help controls
+
+void winEnterExit::pbGlobal_Pressed() {
+  CatchAll::run(at("pbGlobal", "Pressed"), [&] { say(AppGlobals::instance().sGlobalMessage); });
+}
+
+void winEnterExit::pbCloseAll_Pressed() {
+  CatchAll::run(at("pbCloseAll", "Pressed"), [&] { manager().CloseAllButForemost(1); });
+}
+
+void winEnterExit::pbTest1_Pressed() {
+  CatchAll::run(Where::controlEvent(kWin, QStringLiteral("Test1"), QStringLiteral("Pressed")),
+                [&] { Hy::DiskWidthHeightData(design().KD, 10); });
+}
+
+void winEnterExit::cbDeveloper_ValueChanged() {
+  CatchAll::run(at("cbDeveloper", "ValueChanged"), [&] {
+    const bool on = cbDeveloper->checkState() == Qt::Checked;
+    AppGlobals::instance().bDeveloper = on;
+    AppGlobals::instance().developMode = on ? 1 : 0;
+    setWindowTitle(on ? QStringLiteral("EnterExit") + App::instance().appDevelopmentStatus : QStringLiteral("EnterExit"));
+    for (QPushButton* b : {pbTest1, pbCloseAll, pbGlobal, pbJSON_SaveDesktop}) b->setVisible(on);
+  });
+}
+
+void winEnterExit::pbHelpWelcomeOverview_Pressed() {
+  CatchAll::run(at("pbHelpWelcomeOverview", "Pressed"), [&] { Help::ShowHelp(101); });
+}
+
+// ---------------------------------------------------------------- saving
+
+void winEnterExit::pbJSON_SaveDesktop_Pressed() {
+  CatchAll::run(at("pbJSON_SaveDesktop", "Pressed"), [&] {
+    if (design().JSON_SaveKD()) say(QStringLiteral("Saved design to Desktop"));
+  });
+}
+
+void winEnterExit::pbSave_Pressed() {
+  CatchAll::run(at("pbSave", "Pressed"), [&] {
+    const QString name = design().KD.text(QStringLiteral("Name"));
+    MsgCtr::SetString(QStringLiteral("RenameInstruct"),
+                      QStringLiteral("Do you intend to rename the boat currently named ") + name +
+                          QStringLiteral("? If so, it is best to do it now rather than in the Save… Dialog itself."));
+    {
+      winProvideName dialog(design(), this);
+      dialog.runModal();
+    }
+    MsgCtr::SetString(QStringLiteral("RenameInstruct"), QString());
+    if (DesignFile::SaveWithDialog(design(), CD::activeName)) hasBeenSavedOnce = true;
+    // The controls and the title follow the design's state, saved or not
+    // (a rename in the offer alone makes it differ from its revert point).
+    VisibilityControls();
+    ShowChangesText();
+  });
+}
+
+bool winEnterExit::DefaultLocationSave() {
+  return CatchAll::run(Where::windowMethod(kWin, QStringLiteral("DefaultLocationSave")), false, [&] {
+    if (CD::activeName == KayakInfo::kNoNameYet) return false;
+    const bool saved = DesignFile::SaveToDefaultLocation(design(), CD::activeName);
+    if (saved)
+      hasBeenSavedOnce = true;
+    else
+      say(QStringLiteral("The design was not saved: the file \"%1\" could not be written.")
+              .arg(QDir::toNativeSeparators(DesignFile::DefaultLocationPath(CD::activeName))));
+    VisibilityControls();
+    return saved;
+  });
+}
+
+void winEnterExit::pbSaveDefaultLocation_Pressed() {
+  CatchAll::run(at("pbSaveDefaultLocation", "Pressed"), [&] {
+    DefaultLocationSave();
+    ShowChangesText();
+  });
+}
+
+// ---------------------------------------------------------------- opening and reverting
+
+void winEnterExit::pbOpen_Pressed() {
+  CatchAll::run(at("pbOpen", "Pressed"), [&] {
+    const KDValue* nameValue = design().KD.find(QStringLiteral("Name"));
+    if (!nameValue || nameValue->toText().isEmpty()) {
+      say(QStringLiteral("Unexpected: pbOpen: Pressed"));
+      SysLog::write(QStringLiteral("Unexpected: pbOpen: Pressed with no current name."));
+    }
+    FileTypes::_InitFileTypes();
+    const QString designs = FileTools::DesignsFolder();
+    const QString start = QFileInfo(designs).isDir()
+                              ? designs
+                              : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString path = DialogService::instance().openFileName(
+        QStringLiteral("Select a QuendrelZ4 design"), start, FileTypeQuendrelZ4::QuendrelZ4()->DialogFilter());
+    if (path.isEmpty()) return;
+    const QFileInfo info(path);
+    if (!info.isFile() || !info.isReadable()) return;
+
+    DesignFile::ReadFailure failure = DesignFile::ReadFailure::None;
+    DesignText::ReadResult read = DesignFile::ReadDesignFile(path, &failure);
+    if (!read.ok) {
+      switch (failure) {
+        case DesignFile::ReadFailure::NotDesign:
+        case DesignFile::ReadFailure::TooLarge:
+          say(QStringLiteral("Selected file is not a valid QuendrelZ4 design file."));
+          break;
+        case DesignFile::ReadFailure::Corrupt:
+          say(QStringLiteral("The selected QuendrelZ4 design file is corrupted or improperly formatted and cannot be "
+                             "opened."));
+          break;
+        default:
+          say(read.error);
+          break;
+      }
+      return;
+    }
+    // Outside text is checked once, where it enters: the kinds of the known
+    // members, and the name, which will name files.
+    if (!DesignFile::CheckValueKinds(read.dict).isEmpty()) {
+      say(QStringLiteral("The selected QuendrelZ4 design file is corrupted or improperly formatted and cannot be "
+                         "opened."));
+      return;
+    }
+    const QString fileName = read.dict.text(QStringLiteral("Name"));
+    if (!DesignNameRules::IsReservedName(fileName) && !DesignNameRules::IsAcceptable(fileName)) {
+      const QString ruled = DesignNameRules::Apply(fileName);
+      if (ruled.isEmpty()) {
+        say(QStringLiteral("The selected QuendrelZ4 design file is corrupted or improperly formatted and cannot be "
+                           "opened."));
+        return;
+      }
+      read.dict.set(QStringLiteral("Name"), ruled);
+      say(QStringLiteral("The design's name \"%1\" is not an acceptable design name. It is opened as \"%2\".")
+              .arg(fileName, ruled));
+    }
+
+    KayakInfo& k = design();
+    k.KD = std::move(read.dict);
+    DesignFile::SupplyHullControlPoints(k.KD);
+    if (const KDValue* deck = k.KD.find(QStringLiteral("DeckPts")))
+      k.apDeckPts = KayakInfo::parseDeckPts(deck->toText());
+    CD::activeName = k.KD.text(QStringLiteral("Name"));
+    k.revertJSON = DesignText::pretty(k.KD);
+    k.lastAutoSaveJSON.clear();
+    CD::startState = CD::StartStateOpened;
+    hasBeenSavedOnce = true;
+    // The opened design's hull before any stage shows it, and again after
+    // the curve-of-areas stage has kept its values within its limits.
+    StartupSteps::RebuildHull(k);
+    manager().WindowChange(WindowManager::CurveArea);
+    StartupSteps::RebuildHull(k);
+  });
+}
+
+void winEnterExit::pbRevert_Pressed() {
+  CatchAll::run(at("pbRevert", "Pressed"), [&] {
+    KayakInfo& k = design();
+    if (k.revertJSON.isEmpty()) return;
+    if (!k.IsThereChangeSinceRevert()) return;
+    DesignText::ReadResult read = DesignText::read(k.revertJSON);
+    if (!read.ok) throw InvalidFormatException(QStringLiteral("The revert point cannot be read: ") + read.error);
+    k.KD = std::move(read.dict);
+    if (const KDValue* deck = k.KD.find(QStringLiteral("DeckPts")))
+      k.apDeckPts = KayakInfo::parseDeckPts(deck->toText());
+    k.lastAutoSaveJSON.clear();
+    CD::activeName = k.KD.text(QStringLiteral("Name"));
+    StartupSteps::RebuildHull(k);
+    VisibilityControls();
+    ShowChangesText();
+  });
+}
+
+// ---------------------------------------------------------------- older editions
+
+void winEnterExit::pbExamineQD_Old_Pressed() {
+  // The control line names the button by its older name.
+  Where where = Where::controlEvent(kWin, QStringLiteral("pbExamineQD_M2"), QStringLiteral("Pressed"));
+  where.dotted = QStringLiteral("winEnterExit.pbExamineQD_Old.Pressed");
+  CatchAll::run(where, [&] {
+    namespace R = OldEditionReports;
+    FileTypes::_InitFileTypes();
+    const QString path = DialogService::instance().openFileName(
+        QStringLiteral("Select an older Quendrel design file"),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        FileTypeQuendrelM2::QuendrelM2_Design()->DialogFilter());
+    if (path.isEmpty()) return;
+    const QString stamp = RtrnDateString::AlphaDateTime(3);
+    const QString base = R::ReportBaseName(QFileInfo(path).fileName());
+    const QString reportName = R::ReportFileName(base, stamp);
+
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+      say(QStringLiteral("Could not open input file: ") + f.errorString());
+      return;
+    }
+    // Measured before it is read: no file near the size limit is ever taken
+    // into memory whole.
+    if (f.size() > R::kMaxOldFileBytes) {
+      say(QStringLiteral("Does not look like a Quendrel file."));
+      return;
+    }
+    const QString text = R::NormalizeLineEnds(QString::fromUtf8(f.read(R::kMaxOldFileBytes)));
+    f.close();
+
+    const QString success = stamp + QLatin1Char('\n') + base + QString::fromUtf8("🛶") + QStringLiteral(".txt") +
+                            QLatin1Char('\n') + QStringLiteral("created on Desktop");
+    switch (R::Classify(text)) {
+      case R::OldFileKind::WrongLength:
+        say(QStringLiteral("Does not look like a Quendrel file."));
+        return;
+      case R::OldFileKind::CurrentDesign:
+        say(QStringLiteral("This is a QuendrelZ4 file and can be simply opened by the application"));
+        return;
+      case R::OldFileKind::OtherMorvane:
+        say(QStringLiteral("Not yet implemented "));
+        return;
+      case R::OldFileKind::Unknown:
+        say(QStringLiteral("Does not look like a Quendrel file. Starts with: ") + text.left(20));
+        return;
+      case R::OldFileKind::XmlDesign: {
+        const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        if (desktop.isEmpty()) return;
+        if (R::ParseDesignXML(text, QDir(desktop).filePath(reportName)))
+          say(success);
+        else
+          say(QStringLiteral("Not a Quendrel file."));
+        return;
+      }
+      case R::OldFileKind::H8Design: {
+        const QString report = R::ParseQuendrelH8(text, base);
+        // A report that could not be made was reported there; an empty file
+        // is not written in its place, nor announced as made.
+        if (report.isEmpty()) return;
+        if (FileTools::StringToFile(report, reportName, QStringLiteral("Desktop"), 0, QStringLiteral(".txt")))
+          say(success);
+        return;
+      }
+    }
+  });
+}
