@@ -2,6 +2,7 @@
 
 #include "app/WindowManager.h"
 #include "stages/common/StandInWindow.h"
+#include "stages/curvearea/winCurveArea.h"
 #include "stages/enterexit/winEnterExit.h"
 
 namespace StageWindows {
@@ -11,7 +12,7 @@ QWidget* Create(std::int64_t stage) {
     case WindowManager::EnterExit:
       return new winEnterExit();
     case WindowManager::CurveArea:
-      return new StandInWindow(QStringLiteral("winCurveArea"), QStringLiteral("Curve of Areas"), stage);
+      return new winCurveArea;
     case WindowManager::DeckHullProfile:
       return new StandInWindow(QStringLiteral("winProfile"), QStringLiteral("Deck & Hull Profile"), stage);
     case WindowManager::Waterline:

@@ -1,0 +1,83 @@
+#include "hull/CurveAreaStage.h"
+
+#include <algorithm>
+
+#include "hull/WaterlineEnds.h"
+#include "util/Numeric.h"
+
+namespace CurveAreaStage {
+
+namespace {
+
+std::int64_t readWhole(const DesignDict& kd, const char* key) {
+  return Numeric::RoundToInt64Checked(kd.dbl(QString::fromLatin1(key)));
+}
+
+// Writes only a change, so an unedited design keeps its revert state.
+void store(DesignDict& kd, const char* key, std::int64_t v) {
+  const QString k = QString::fromLatin1(key);
+  const KDValue* now = kd.find(k);
+  if (now && now->isInt64() && now->toInt64() == v) return;
+  kd.set(k, KDValue(static_cast<long long>(v)));
+}
+
+}  // namespace
+
+Range EnterRange(std::int64_t length) { return {WaterlineEnds::EnterMin(length), WaterlineEnds::EnterMax(length)}; }
+Range LeaveRange(std::int64_t length) { return {WaterlineEnds::LeaveMin(length), WaterlineEnds::LeaveMax(length)}; }
+Range LocMaxAreaRange(std::int64_t enter, std::int64_t leave) {
+  return {enter + kLocMaxAreaGap, leave - kLocMaxAreaGap};
+}
+
+Range DisplacementRange(std::int64_t displacement) {
+  const auto lo = Numeric::ToInt64Checked(double(displacement) * 0.8);
+  const auto hi = Numeric::ToInt64Checked(double(displacement) * 1.2);
+  return {std::max(lo, kDisplacement.min), std::min(hi, kDisplacement.max)};
+}
+
+void ClampStageValues(DesignDict& kd) {
+  const std::int64_t length = kLength.clamp(readWhole(kd, "Length"));
+  store(kd, "Length", length);
+  const std::int64_t leave = LeaveRange(length).clamp(readWhole(kd, "Leave"));
+  store(kd, "Leave", leave);
+  const std::int64_t enter = EnterRange(length).clamp(readWhole(kd, "Enter"));
+  store(kd, "Enter", enter);
+  store(kd, "LocMaxArea", LocMaxAreaRange(enter, leave).clamp(readWhole(kd, "LocMaxArea")));
+  const std::int64_t d = readWhole(kd, "Displacement_cm3");
+  if (d != kDisplacement.clamp(d)) store(kd, "Displacement_cm3", kDisplacement.clamp(d));
+}
+
+void ApplyLength(DesignDict& kd, std::int64_t newLength) {
+  const std::int64_t overhang = readWhole(kd, "Length") - readWhole(kd, "Leave");
+  const std::int64_t length = kLength.clamp(newLength);
+  store(kd, "Length", length);
+  const std::int64_t leave = LeaveRange(length).clamp(length - overhang);
+  store(kd, "Leave", leave);
+  const std::int64_t enter = EnterRange(length).clamp(readWhole(kd, "Enter"));
+  store(kd, "Enter", enter);
+  store(kd, "LocMaxArea", LocMaxAreaRange(enter, leave).clamp(readWhole(kd, "LocMaxArea")));
+}
+
+void ClampFlats(DesignDict& kd) {
+  const std::int64_t e = readWhole(kd, "Enter"), l = readWhole(kd, "Leave");
+  std::int64_t s = readWhole(kd, "HullStartFlat");
+  s = std::max(std::min(s, l - 100), e + 50);
+  store(kd, "HullStartFlat", s);
+  s = readWhole(kd, "HullEndFlat");
+  s = std::max(std::min(s, l - 50), e + 100);
+  store(kd, "HullEndFlat", s);
+}
+
+double CenterOfBuoyancyMM(const std::vector<double>& areas, std::int64_t first, std::int64_t last, double& total) {
+  first = std::max<std::int64_t>(first, 0);
+  last = std::min<std::int64_t>(last, std::int64_t(areas.size()) - 1);
+  double s = 0.0, m = 0.0;
+  for (std::int64_t i = first; i <= last; ++i) {
+    s += areas[size_t(i)];
+    m += double(i) * areas[size_t(i)];
+  }
+  total = s;
+  return s == 0.0 ? 0.0 : m / s;
+}
+
+}  // namespace CurveAreaStage

@@ -1,0 +1,56 @@
+#pragma once
+// The rules that hold the curve-of-areas stage's values together: the hull
+// length, the waterline's ends, the station of the largest section and the
+// displacement, and the flat stretch of the keel line inside the waterline.
+// Lengths in mm from the bow, the displacement in cm³.
+//
+// Every function reads the design dictionary and throws, as its reads do,
+// when a key is missing; keys are written as whole numbers and only when
+// their value changes, so an untouched design stays unchanged.
+#include <cstdint>
+#include <vector>
+
+#include "design/DesignDict.h"
+
+namespace CurveAreaStage {
+
+struct Range {
+  std::int64_t min = 0;
+  std::int64_t max = 0;
+  std::int64_t clamp(std::int64_t v) const { return v < min ? min : (v > max ? max : v); }
+};
+
+constexpr Range kLength{300, 15000};
+constexpr Range kDisplacement{10000, 3000000};
+// The largest section stays this far inside either end of the waterline.
+constexpr std::int64_t kLocMaxAreaGap = 10;
+
+Range EnterRange(std::int64_t length);
+Range LeaveRange(std::int64_t length);
+Range LocMaxAreaRange(std::int64_t enter, std::int64_t leave);
+// 20 % either side of the displacement, truncated, within kDisplacement;
+// a displacement inside kDisplacement always gives min <= max.
+Range DisplacementRange(std::int64_t displacement);
+
+// Brings "Length", "Leave", "Enter", "LocMaxArea" and "Displacement_cm3"
+// into their limits, in that order (a value stored with a fraction goes to
+// the nearest millimetre). A design every stage allows is left untouched.
+void ClampStageValues(DesignDict& kd);
+
+// A new hull length from the length control: the stern overhang (Length −
+// Leave) is kept where the limits of "Leave" allow, "Enter" is pulled in when
+// it lies beyond a third of the new length, and "LocMaxArea" stays inside
+// the waterline; so Leave − Enter stays well above zero for every length
+// in kLength.
+void ApplyLength(DesignDict& kd, std::int64_t newLength);
+
+// Keeps "HullStartFlat" within [Enter + 50, Leave − 100] and "HullEndFlat"
+// within [Enter + 100, Leave − 50]; the lower bound wins when they cross.
+void ClampFlats(DesignDict& kd);
+
+// Area-weighted mean index of areas[first..last] (indices brought into the
+// array); total receives the sum of the areas. 0 for an empty range or a
+// zero sum.
+double CenterOfBuoyancyMM(const std::vector<double>& areas, std::int64_t first, std::int64_t last, double& total);
+
+}  // namespace CurveAreaStage

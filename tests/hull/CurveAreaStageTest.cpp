@@ -1,0 +1,135 @@
+// The rules binding the curve-of-areas stage's values: clamps at opening,
+// a new hull length, the keel flats at closing, and the centre of buoyancy
+// over a table of areas.
+#include <gtest/gtest.h>
+
+#include "design/KayakInfo.h"
+#include "hull/CurveAreaStage.h"
+#include "hull/WaterlineEnds.h"
+
+namespace {
+
+DesignDict stage(std::int64_t length, std::int64_t enter, std::int64_t leave, std::int64_t loc, std::int64_t d) {
+  DesignDict kd = KayakInfo::defaults();
+  kd.set("Length", length);
+  kd.set("Enter", enter);
+  kd.set("Leave", leave);
+  kd.set("LocMaxArea", loc);
+  kd.set("Displacement_cm3", d);
+  return kd;
+}
+
+TEST(CurveAreaStage, ClampsAtOpening) {
+  struct Case {
+    const char* what;
+    std::int64_t in[5];   // Length, Enter, Leave, LocMaxArea, Displacement
+    std::int64_t out[5];
+  } cases[] = {
+      {"defaults pass", {5000, 229, 4967, 3200, 130000}, {5000, 229, 4967, 3200, 130000}},
+      {"long hull", {20000, 229, 19990, 3200, 130000}, {15000, 229, 14990, 3200, 130000}},
+      {"short hull", {100, 229, 4967, 3200, 130000}, {300, 100, 290, 280, 130000}},
+      {"leave too far aft", {5000, 229, 4995, 3200, 130000}, {5000, 229, 4990, 3200, 130000}},
+      {"leave too far forward", {5000, 229, 3000, 3200, 130000}, {5000, 229, 3300, 3200, 130000}},
+      // The wider limits another stage allows are kept: Enter up to a third.
+      {"enter up to a third", {5000, 1500, 4967, 3200, 130000}, {5000, 1500, 4967, 3200, 130000}},
+      {"enter beyond a third", {5000, 2000, 4967, 3200, 130000}, {5000, 1667, 4967, 3200, 130000}},
+      {"enter below its floor", {5000, -40, 4967, 3200, 130000}, {5000, 10, 4967, 3200, 130000}},
+      {"loc forward", {5000, 229, 4967, 100, 130000}, {5000, 229, 4967, 239, 130000}},
+      {"loc aft", {5000, 229, 4967, 4990, 130000}, {5000, 229, 4967, 4957, 130000}},
+      {"tiny displacement", {5000, 229, 4967, 3200, 5000}, {5000, 229, 4967, 3200, 10000}},
+      {"huge displacement", {5000, 229, 4967, 3200, 4000000}, {5000, 229, 4967, 3200, 3000000}},
+  };
+  const char* keys[] = {"Length", "Enter", "Leave", "LocMaxArea", "Displacement_cm3"};
+  for (const auto& c : cases) {
+    DesignDict kd = stage(c.in[0], c.in[1], c.in[2], c.in[3], c.in[4]);
+    CurveAreaStage::ClampStageValues(kd);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(kd.int64(keys[i]), c.out[i]) << c.what << " " << keys[i];
+  }
+}
+
+TEST(CurveAreaStage, ClampingLeavesAnAllowedDesignIdenticalAndRoundsFractions) {
+  DesignDict kd = KayakInfo::defaults();
+  const DesignDict before = kd;
+  CurveAreaStage::ClampStageValues(kd);
+  EXPECT_TRUE(kd == before);
+  kd.set("Length", 5002.5);
+  CurveAreaStage::ClampStageValues(kd);
+  EXPECT_TRUE(kd.value("Length").isInt64());
+  EXPECT_EQ(kd.int64("Length"), 5003);
+  DesignDict missing = KayakInfo::defaults();
+  missing.remove("LocMaxArea");
+  EXPECT_ANY_THROW(CurveAreaStage::ClampStageValues(missing));
+}
+
+TEST(CurveAreaStage, SharedWaterlineEndLimits) {
+  EXPECT_EQ(WaterlineEnds::EnterMin(5000), 10);
+  EXPECT_EQ(WaterlineEnds::EnterMax(5000), 1667);
+  EXPECT_EQ(WaterlineEnds::LeaveMin(5000), 3300);  // 0.66, not two thirds
+  EXPECT_EQ(WaterlineEnds::LeaveMax(5000), 4990);
+}
+
+TEST(CurveAreaStage, NewLengthKeepsTheOverhangAndAPositiveWaterline) {
+  DesignDict kd = KayakInfo::defaults();
+  CurveAreaStage::ApplyLength(kd, 5010);
+  EXPECT_EQ(kd.int64("Length"), 5010);
+  EXPECT_EQ(kd.int64("Leave"), 4977);
+  EXPECT_EQ(kd.int64("Enter"), 229);
+  EXPECT_EQ(kd.int64("LocMaxArea"), 3200);
+  for (std::int64_t len = 5000; len >= 300; len -= 50) {
+    CurveAreaStage::ApplyLength(kd, len);
+    const auto e = kd.int64("Enter"), l = kd.int64("Leave"), m = kd.int64("LocMaxArea");
+    ASSERT_GE(l - e, 20) << len;
+    ASSERT_TRUE(e + 10 <= m && m <= l - 10) << len;
+  }
+  EXPECT_EQ(kd.int64("Length"), 300);
+  EXPECT_EQ(kd.int64("Leave"), 267);  // the 33 mm overhang kept
+  EXPECT_EQ(kd.int64("Enter"), 100);
+  CurveAreaStage::ApplyLength(kd, 20000);
+  EXPECT_EQ(kd.int64("Length"), 15000);
+}
+
+TEST(CurveAreaStage, KeelFlatsStayInsideTheWaterline) {
+  struct Case {
+    std::int64_t enter, leave, start, end, startOut, endOut;
+  } cases[] = {
+      {229, 4967, 200, 300, 279, 329},   {229, 4967, 4900, 4950, 4867, 4917},
+      {229, 4967, 650, 4750, 650, 4750}, {100, 240, 0, 9999, 150, 200},  // crossed bounds: the lower wins
+  };
+  for (const auto& c : cases) {
+    DesignDict kd = KayakInfo::defaults();
+    kd.set("Enter", c.enter);
+    kd.set("Leave", c.leave);
+    kd.set("HullStartFlat", c.start);
+    kd.set("HullEndFlat", c.end);
+    CurveAreaStage::ClampFlats(kd);
+    EXPECT_EQ(kd.int64("HullStartFlat"), c.startOut) << c.start;
+    EXPECT_EQ(kd.int64("HullEndFlat"), c.endOut) << c.end;
+  }
+}
+
+TEST(CurveAreaStage, CentreOfBuoyancyOverAnAreaTable) {
+  const std::vector<double> a{0, 1, 1, 0};
+  double total = -1;
+  EXPECT_DOUBLE_EQ(CurveAreaStage::CenterOfBuoyancyMM(a, 0, 3, total), 1.5);
+  EXPECT_DOUBLE_EQ(total, 2.0);
+  EXPECT_DOUBLE_EQ(CurveAreaStage::CenterOfBuoyancyMM(a, -5, 99, total), 1.5);
+  for (auto [first, last] : {std::pair{3, 1}, std::pair{0, 0}}) {
+    total = -1;
+    EXPECT_EQ(CurveAreaStage::CenterOfBuoyancyMM(a, first, last, total), 0.0);
+    EXPECT_EQ(total, 0.0);
+  }
+  EXPECT_EQ(CurveAreaStage::CenterOfBuoyancyMM({}, 0, 5, total), 0.0);
+}
+
+TEST(CurveAreaStage, DisplacementRange) {
+  EXPECT_EQ(CurveAreaStage::DisplacementRange(130000).min, 104000);
+  EXPECT_EQ(CurveAreaStage::DisplacementRange(130000).max, 156000);
+  EXPECT_EQ(CurveAreaStage::DisplacementRange(12000).min, 10000);
+  EXPECT_EQ(CurveAreaStage::DisplacementRange(12000).max, 14400);
+  EXPECT_EQ(CurveAreaStage::DisplacementRange(3000000).max, 3000000);
+  EXPECT_EQ(CurveAreaStage::DisplacementRange(12346).max, 14815);  // 14815.2 truncated
+  EXPECT_EQ(CurveAreaStage::DisplacementRange(12349).min, 10000);
+  EXPECT_EQ(CurveAreaStage::DisplacementRange(13751).min, 11000);  // 11000.8 truncated
+}
+
+}  // namespace

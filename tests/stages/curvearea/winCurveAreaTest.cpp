@@ -1,0 +1,342 @@
+// The curve-of-areas stage window, driven through its real controls: the
+// default design's coefficients, each control with each modifier, the drawn
+// curve, the clamps, the note and name rules, closing and the menus.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "app/App.h"
+#include "app/MainMenuBar.h"
+#include "app/WindowManager.h"
+#include "canvas/cnIsotropic.h"
+#include "controls/ccGaugeColumns.h"
+#include "controls/ccTitleAskData.h"
+#include "controls/ccTitleAskInt.h"
+#include "controls/ccTitleAskIntUpDown.h"
+#include "design/KayakInfo.h"
+#include "stages/curvearea/winCurveArea.h"
+#include "util/CD.h"
+#include "util/MsgCtr.h"
+#include "util/ScriptedDialogService.h"
+
+namespace {
+
+class CurveAreaWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CD::pleaseQuit = false;
+    app = std::make_unique<App>();
+    app->quitter = [this](int code) { quitCodes.push_back(code); };
+    app->Event_Opening();
+    ASSERT_NE(app->WM, nullptr);
+  }
+  void TearDown() override {
+    if (app && app->WM) {
+      app->WM->CloseAllButForemost(0);
+      QApplication::processEvents();
+    }
+    app.reset();
+    QApplication::processEvents();
+  }
+
+  DesignDict& kd() { return app->Vesk->KD; }
+
+  winCurveArea* open() {
+    app->WM->WindowChange(WindowManager::CurveArea);
+    QApplication::processEvents();
+    auto* w = qobject_cast<winCurveArea*>(app->WM->FrontmostVisibleDocumentWindow());
+    EXPECT_NE(w, nullptr);
+    if (w) EXPECT_TRUE(w->isOpened());
+    return w;
+  }
+  void leave(winCurveArea*) {
+    app->WM->WindowChange(WindowManager::EnterExit);
+    QApplication::processEvents();
+  }
+
+  static void press(QWidget* arrows, bool up, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    const QPoint at(arrows->width() / 2, up ? arrows->height() / 4 : arrows->height() * 3 / 4);
+    QTest::mouseClick(arrows, Qt::LeftButton, mods, at);
+  }
+  static QString row(ccTitleAskData* r) { return r->labData()->text(); }
+
+  ScriptedDialogService::Scope dialogs;
+  std::unique_ptr<App> app;
+  std::vector<int> quitCodes;
+};
+
+TEST_F(CurveAreaWindow, DefaultDesignShowsItsCoefficientsAndReadouts) {
+  winCurveArea* w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->windowTitle(), CD::activeName + ": Curve of Areas");
+  EXPECT_EQ(row(w->ccPrismaticCoef()), ".567");
+  EXPECT_EQ(row(w->ccMidShipCoef()), ".931");
+  EXPECT_EQ(row(w->ccBlockCoef()), ".528");
+  EXPECT_EQ(row(w->ccCenterBuoy()), "281 cm");
+  EXPECT_EQ(row(w->ccDisplaceLengthRatio()), "274");
+  EXPECT_EQ(w->ccPrismaticCoef()->labTitle()->text(), "Prismatic Coefficient");
+  EXPECT_EQ(w->ccCenterBuoy()->labTitle()->ID, 258);
+  EXPECT_EQ(w->ccEnter()->labMetric()->text(), "22.9");
+  EXPECT_EQ(w->ccLeave()->labMetric()->text(), "496.7");
+  EXPECT_EQ(w->ccWaterlineLength()->labMetric()->text(), "473.8");
+  EXPECT_EQ(w->ccDisplacement()->labMetric()->text(), "130");
+  EXPECT_EQ(w->ccLocMaxArea()->minValue, 239);
+  EXPECT_EQ(w->ccLocMaxArea()->maxValue, 4957);
+  EXPECT_EQ(w->ccDisplacement()->minValue, 104000);
+  EXPECT_EQ(w->ccDisplacement()->maxValue, 156000);
+  EXPECT_EQ(w->cc4Val()->iA, 36);
+  EXPECT_EQ(w->cc4Val()->iD, 38);
+  EXPECT_EQ(w->cc4Val()->label("labMaxB")->text(), "200");
+  EXPECT_FALSE(w->pbQuit()->isVisible());
+  EXPECT_FALSE(w->pbTest()->isVisible());
+  EXPECT_TRUE(w->tiRefresh()->isActive());
+  EXPECT_EQ(w->tiRefresh()->interval(), 3000);
+  QStringList rows;
+  for (int i = 0; i < w->puChoseWindow()->count(); ++i) rows << w->puChoseWindow()->itemText(i);
+  EXPECT_EQ(rows, (QStringList{"Curve Area", "EnterExit", "Profile", "Seamline", "Waterline", "CrossX", "Angle"}));
+  EXPECT_EQ(w->cnvCA()->xMin, -5);
+  EXPECT_EQ(w->cnvCA()->xMax, 505);
+  EXPECT_FALSE(w->userChangedValueDuringSession);
+}
+
+TEST_F(CurveAreaWindow, EveryControlStepsByItsModifier) {
+  winCurveArea* w = open();
+  ASSERT_NE(w, nullptr);
+  struct Case {
+    const char* what;
+    std::function<QWidget*()> arrows;
+    bool up;
+    Qt::KeyboardModifiers mods;
+    const char* key;
+    std::int64_t expected;
+  } cases[] = {
+      {"length up", [&] { return w->ccLength()->udChangeVal(); }, true, Qt::NoModifier, "Length", 5010},
+      {"length shift", [&] { return w->ccLength()->udChangeVal(); }, true, Qt::ShiftModifier, "Length", 5060},
+      {"length down", [&] { return w->ccLength()->udChangeVal(); }, false, Qt::NoModifier, "Length", 5050},
+      {"loc up", [&] { return w->ccLocMaxArea()->udChangeVal(); }, true, Qt::NoModifier, "LocMaxArea", 3210},
+      {"loc shift", [&] { return w->ccLocMaxArea()->udChangeVal(); }, true, Qt::ShiftModifier, "LocMaxArea", 3260},
+      {"loc option", [&] { return w->ccLocMaxArea()->udChangeVal(); }, true, Qt::AltModifier, "LocMaxArea", 3261},
+      {"loc down", [&] { return w->ccLocMaxArea()->udChangeVal(); }, false, Qt::NoModifier, "LocMaxArea", 3251},
+      {"disp up", [&] { return w->ccDisplacement()->udChangeVal(); }, true, Qt::NoModifier, "Displacement_cm3",
+       131000},
+      {"disp shift", [&] { return w->ccDisplacement()->udChangeVal(); }, true, Qt::ShiftModifier,
+       "Displacement_cm3", 136000},
+      {"bow-mid up", [&] { return w->cc4Val()->arrows("udB"); }, true, Qt::NoModifier, "CA_MB", 87},
+      {"bow-mid shift", [&] { return w->cc4Val()->arrows("udB"); }, true, Qt::ShiftModifier, "CA_MB", 91},
+      {"bow-mid option", [&] { return w->cc4Val()->arrows("udB"); }, true, Qt::AltModifier, "CA_MB", 92},
+      {"stern down", [&] { return w->cc4Val()->arrows("udD"); }, false, Qt::NoModifier, "CA_S", 36},
+  };
+  for (const auto& c : cases) {
+    press(c.arrows(), c.up, c.mods);
+    EXPECT_EQ(kd().int64(c.key), c.expected) << c.what;
+  }
+  // The length moved "Leave" with it; the read-outs and every row follow.
+  EXPECT_EQ(kd().int64("Leave"), 5017);
+  EXPECT_EQ(w->ccLeave()->labMetric()->text(), "501.7");
+  EXPECT_EQ(w->ccWaterlineLength()->labMetric()->text(), "478.8");
+  EXPECT_EQ(row(w->ccDisplaceLengthRatio()), "284");  // 136000 / 478.8
+  EXPECT_TRUE(w->userChangedValueDuringSession);
+  EXPECT_TRUE(w->lengthHasChanged);
+}
+
+TEST_F(CurveAreaWindow, LengthChangeMatchesTheWorkedExample) {
+  winCurveArea* w = open();
+  ASSERT_NE(w, nullptr);
+  press(w->ccLength()->udChangeVal(), true);
+  EXPECT_EQ(kd().int64("Length"), 5010);
+  EXPECT_EQ(kd().int64("Leave"), 4977);
+  EXPECT_EQ(w->ccWaterlineLength()->valNow, 4748);
+  EXPECT_EQ(row(w->ccDisplaceLengthRatio()), "274");
+  EXPECT_EQ(w->ccLocMaxArea()->maxValue, 4967);
+}
+
+TEST_F(CurveAreaWindow, ShorteningKeepsTheWaterlineAndTheLargestSectionInside) {
+  winCurveArea* w = open();
+  ASSERT_NE(w, nullptr);
+  for (int i = 0; i < 100; ++i) press(w->ccLength()->udChangeVal(), false, Qt::ShiftModifier);
+  EXPECT_EQ(kd().int64("Length"), 300);
+  const auto e = kd().int64("Enter"), l = kd().int64("Leave"), m = kd().int64("LocMaxArea");
+  EXPECT_GT(l - e, 20);
+  EXPECT_TRUE(e + 10 <= m && m <= l - 10) << e << " " << m << " " << l;
+  EXPECT_EQ(w->ccWaterlineLength()->valNow, l - e);
+  EXPECT_FALSE(row(w->ccPrismaticCoef()).contains("NaN"));
+  // The location cannot be pushed past the waterline's end.
+  for (int i = 0; i < 10; ++i) press(w->ccLocMaxArea()->udChangeVal(), true, Qt::ShiftModifier);
+  EXPECT_EQ(kd().int64("LocMaxArea"), l - 10);
+}
+
+TEST_F(CurveAreaWindow, OpeningClampsWhatNoStageAllowsBeforeTheFirstPicture) {
+  kd().set("Length", 200);
+  kd().set("Displacement_cm3", 5000);
+  kd().set("Enter", 1500);  // within a third of 5000, but not of 300
+  winCurveArea* w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(kd().int64("Length"), 300);
+  EXPECT_EQ(kd().int64("Enter"), 100);
+  EXPECT_EQ(kd().int64("Displacement_cm3"), 10000);
+  EXPECT_EQ(w->ccLength()->valNow, 300);
+  EXPECT_EQ(w->ccEnter()->valNow, 100);
+  EXPECT_LE(w->ccDisplacement()->minValue, w->ccDisplacement()->maxValue);
+  EXPECT_EQ(w->cnvCA()->xMax, 35);
+}
+
+TEST_F(CurveAreaWindow, OpeningKeepsValuesTheProfileStageAllows) {
+  kd().set("Enter", 1600);  // above a quarter, below a third of 5000
+  kd().set("Leave", 3400);  // below three quarters, above 0.66
+  const DesignDict before = kd();
+  winCurveArea* w = open();
+  ASSERT_NE(w, nullptr);
+  leave(w);
+  EXPECT_TRUE(kd() == before);
+}
+
+TEST_F(CurveAreaWindow, CanvasShowsTheNewCurveAndFadesTheOldOne) {
+  winCurveArea* w = open();
+  ASSERT_NE(w, nullptr);
+  cnIsotropic* c = w->cnvCA();
+  const int W = c->width(), H = c->height();
+  auto column = [&](std::int64_t mm) { return int(5 + std::llround(double(mm) * (W - 10) / 5000.0)); };
+  auto darkest = [&](const QImage& img, int x, int y) {
+    int best = 255;
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy) best = std::min(best, qGray(img.pixel(x + dx, y + dy)));
+    return best;
+  };
+  QImage img = c->renderImage();
+  EXPECT_LT(darkest(img, column(3200), 5), 60) << "peak of the first curve";
+  EXPECT_LT(darkest(img, column(229), H - 5), 60) << "curve meets the base at Enter";
+  EXPECT_EQ(c->g2D_CurveLines1->Count(), 1);
+  press(w->ccLocMaxArea()->udChangeVal(), true, Qt::ShiftModifier);  // 3250
+  EXPECT_EQ(c->g2D_CurveLines1->Count(), 2);
+  img = c->renderImage();
+  EXPECT_LT(darkest(img, column(3250), 5), 60) << "new peak, black";
+  // Midway up the old curve's bow quarter, where the new one runs ~6 px aft.
+  auto oldGroup = std::dynamic_pointer_cast<Group2D>(c->g2D_CurveLines1->Item(0));
+  ASSERT_TRUE(oldGroup);
+  auto seg = std::dynamic_pointer_cast<CurveShape>(oldGroup->Item(2 * 11));
+  ASSERT_TRUE(seg);
+  const int old = darkest(img, int((seg->X + seg->X2) / 2), int((seg->Y + seg->Y2) / 2));
+  EXPECT_GT(old, 60) << "old curve greyed";
+  EXPECT_LT(old, 230) << "old curve still shown";
+  // Timer ticks fade it away completely.
+  for (int i = 0; i < 25; ++i) w->tiRefresh_Action();
+  EXPECT_EQ(c->g2D_CurveLines1->Count(), 1);
+}
+
+TEST_F(CurveAreaWindow, ResizeRedrawsUnlessIgnored) {
+  winCurveArea* w = open();
+  ASSERT_NE(w, nullptr);
+  MsgCtr::SetTrueFalse("IgnoreResize", true);
+  const auto ht = CD::winHt;
+  w->resize(1500, 900);
+  QApplication::processEvents();
+  EXPECT_EQ(CD::winHt, ht);
+  MsgCtr::SetTrueFalse("IgnoreResize", false);
+  w->resize(1600, 1000);
+  QApplication::processEvents();
+  EXPECT_EQ(CD::winWth, 1600);
+  EXPECT_EQ(w->cnvCA()->width(), 1600 - 40);
+  ASSERT_EQ(w->cnvCA()->g2D_Rectangles->Count(), 2);
+  EXPECT_EQ(w->cnvCA()->g2D_Rectangles->Item(0)->FillColor, Color(0x20B2AA));
+  EXPECT_EQ(w->cnvCA()->g2D_CurveLines1->Count(), 1);
+  EXPECT_EQ(w->ccLength()->y() - (w->cnvCA()->y() + w->cnvCA()->height()), 510 - 340);
+}
+
+TEST_F(CurveAreaWindow, AnUneditedVisitLeavesTheDesignUnchanged) {
+  kd().set("DesignNote", "ends with a line\n");
+  kd().set("Designer", "lowercase name ");
+  app->Vesk->RevertSave_Set(app->Vesk->TextualizeKD());
+  const DesignDict before = kd();
+  winCurveArea* w = open();
+  ASSERT_NE(w, nullptr);
+  leave(w);
+  EXPECT_TRUE(kd() == before);
+  EXPECT_FALSE(app->Vesk->IsThereChangeSinceRevert());
+}
+
+TEST_F(CurveAreaWindow, ClosingStoresTheCleanedNoteAndName) {
+  winCurveArea* w = open();
+  ASSERT_NE(w, nullptr);
+  w->taDesignNote()->setPlainText(QString::fromUtf8("  a\tb\r\nc café ∞ 10° 😀 \n\n"));
+  w->tfDesigner()->clear();
+  QTest::keyClicks(w->tfDesigner(), "  o'neil -smith");
+  EXPECT_EQ(w->tfDesigner()->text(), "O'neil-smith");
+  EXPECT_EQ(kd().text("Designer"), KayakInfo::defaults().text("Designer"));  // not until closing
+  leave(w);
+  EXPECT_EQ(kd().text("DesignNote"), QString::fromUtf8("ab\nc café ∞ 10° 😀"));
+  EXPECT_EQ(kd().text("Designer"), "O'neil-smith");
+}
+
+TEST_F(CurveAreaWindow, NoteIsCappedAt6000Characters) {
+  winCurveArea* w = open();
+  ASSERT_NE(w, nullptr);
+  w->taDesignNote()->setPlainText(QString(6000, 'x'));
+  EXPECT_EQ(w->taDesignNote()->toPlainText().size(), 6000);
+  w->taDesignNote()->setPlainText(QString(6001, 'x'));
+  EXPECT_EQ(w->taDesignNote()->toPlainText().size(), 6000);
+}
+
+TEST(CurveAreaDesignerName, CleaningRules) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"  o'neil -smith", "O'neil-smith"}, {"jean--luc", "Jean-luc"},  {"smith - jones", "Smith-jones"},
+      {"x'-'y", "X'y"},                    {"123 anna", "Anna"},       {"anna  maria", "Anna maria"},
+      {"jos\xc3\xa9", "Jos"},              {"\xc3\xa9lodie durand", "Lodie durand"},
+      {"--", ""},                          {"   ", ""},                 {"ann ", "Ann "},
+      {"abcdefghijklmnopqrstuvwxyzabcdefghij", "Abcdefghijklmnopqrstuvwxyzabcd"},
+  };
+  for (const auto& [in, out] : cases) {
+    const QString once = winCurveArea::CleanDesignerName(QString::fromUtf8(in));
+    EXPECT_EQ(once, QString::fromUtf8(out)) << in;
+    EXPECT_EQ(winCurveArea::CleanDesignerName(once), once) << in;  // idempotent
+  }
+}
+
+TEST_F(CurveAreaWindow, ParameterChangeRefillsTheHullAndClampsTheFlatsBeforeTheSnapshot) {
+  kd().set("HullStartFlat", 200);
+  winCurveArea* w = open();
+  ASSERT_NE(w, nullptr);
+  press(w->ccDisplacement()->udChangeVal(), true);
+  leave(w);
+  EXPECT_EQ(kd().int64("HullStartFlat"), 279);
+  EXPECT_EQ(kd().int64("Displacement_cm3"), 131000);
+}
+
+TEST_F(CurveAreaWindow, MenusAndChooser) {
+  winCurveArea* w = open();
+  ASSERT_NE(w, nullptr);
+  QMenuBar* bar = w->menuBar();
+  for (const char* id : {"FileNew", "FileOpen", "FileSave"})
+    EXPECT_FALSE(MainMenuBar::Item(bar, id)->isEnabled()) << id;
+  EXPECT_TRUE(MainMenuBar::Item(bar, "FileQuit")->isEnabled());
+  MainMenuBar::Item(bar, "DesignCurveAreas")->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(app->WM->FrontmostVisibleDocumentWindow(), w);
+
+  // A change since the revert point: Quit goes to the start window and says so.
+  press(w->ccLength()->udChangeVal(), true);
+  MainMenuBar::Item(bar, "FileQuit")->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(app->WM->windowNowEnumeration(), WindowManager::EnterExit);
+  ASSERT_FALSE(dialogs->requests.isEmpty());
+  EXPECT_EQ(dialogs->requests.back().text, "Decide how to handle unsaved changes.");
+  EXPECT_TRUE(quitCodes.empty());
+
+  winCurveArea* again = open();
+  ASSERT_NE(again, nullptr);
+  QComboBox* pu = again->puChoseWindow();
+  pu->setCurrentIndex(2);
+  emit pu->activated(2);
+  QApplication::processEvents();
+  EXPECT_EQ(app->WM->windowNowEnumeration(), WindowManager::DeckHullProfile);
+}
+
+}  // namespace
