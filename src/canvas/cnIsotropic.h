@@ -23,7 +23,11 @@
 #include <memory>
 #include <vector>
 
-#include "canvas/CanvasRecords.h"
+#include "geometry/Dou2Array.h"
+#include "geometry/curves/BezSeg.h"
+#include "geometry/curves/DotMobile.h"
+#include "geometry/curves/OneLine.h"
+#include "geometry/curves/PolylinePix.h"
 #include "canvas/NamedShapes.h"
 #include "geometry/Object2D.h"
 #include "geometry/Point.h"
