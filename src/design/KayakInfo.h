@@ -12,12 +12,13 @@
 
 #include "design/DesignDict.h"
 #include "geometry/Point.h"
+#include "util/CD.h"
 
 class KayakInfo {
  public:
   // Name of an unnamed design, and of the tutor (practice) design.
-  static inline const QString kNoNameYet = QStringLiteral("NoNameYet");
-  static inline const QString kTutorName = QStringLiteral("ZozovIderi");
+  static inline const QString& kNoNameYet = CD::kNoNameYet;
+  static inline const QString& kTutorName = CD::kTutorName;
   static inline const QString kTutorNote =
       QStringLiteral("This is to allow the user to play with the program and learn its features. Nothing is ultimately saved");
   static inline const QString kTutorDesigner = QStringLiteral("Quendrel");
