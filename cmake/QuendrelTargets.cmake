@@ -1,3 +1,11 @@
+# Precompiled headers: the Qt and standard headers nearly every file includes.
+# They cut the sanitizer build's time on a two-core machine.
+set(QUENDREL_PCH_CORE <QString> <QStringList> <QList> <QHash> <QDateTime> <vector> <memory> <cstdint>
+    <cmath> <functional> <optional> <string>)
+set(QUENDREL_PCH_UI <QWidget> <QPainter> <QLabel> <QPushButton> <QComboBox> <QMainWindow> <QDialog>
+    <QTimer> <QImage> <QEvent>)
+set(QUENDREL_PCH_TEST <gtest/gtest.h>)
+
 # Each source folder is a static library of its own, so that a folder under
 # construction never stops another folder's library or tests from building.
 # Sources are gathered by glob: adding a file needs no edit here.
@@ -46,8 +54,10 @@ function(quendrel_library name)
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     if(L_KIND STREQUAL "ui")
       target_link_libraries(${target} PUBLIC Qt6::Widgets ${deps})
+      target_precompile_headers(${target} PRIVATE ${QUENDREL_PCH_CORE} ${QUENDREL_PCH_UI})
     else()
       target_link_libraries(${target} PUBLIC Qt6::Core ${deps})
+      target_precompile_headers(${target} PRIVATE ${QUENDREL_PCH_CORE})
     endif()
   else()
     add_library(${target} INTERFACE)
@@ -84,8 +94,10 @@ function(quendrel_tests name)
   if(T_KIND STREQUAL "ui")
     target_link_libraries(${target} PRIVATE quendrel_ui Qt6::Test GTest::gtest GTest::gmock)
     target_compile_definitions(${target} PRIVATE QUENDREL_UI_TESTS=1)
+    target_precompile_headers(${target} PRIVATE ${QUENDREL_PCH_CORE} ${QUENDREL_PCH_UI} ${QUENDREL_PCH_TEST})
   else()
     target_link_libraries(${target} PRIVATE quendrel_core Qt6::Test GTest::gtest GTest::gmock)
+    target_precompile_headers(${target} PRIVATE ${QUENDREL_PCH_CORE} ${QUENDREL_PCH_TEST})
   endif()
   add_test(NAME ${target} COMMAND ${target})
   set_tests_properties(${target} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 900)

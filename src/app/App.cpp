@@ -15,6 +15,7 @@
 #include "util/CatchAll.h"
 #include "util/DialogService.h"
 #include "util/MsgCtr.h"
+#include "util/RtrnBoolean.h"
 #include "util/RuntimeException.h"
 #include "util/SysLog.h"
 
@@ -65,6 +66,7 @@ void App::Event_Opening() {
     CD::activeName = CD::kNoNameYet;
 
     StartupSteps::SetUnitDisplay();
+    StartupSteps::ConnectStationReadout(*Vesk);
     CD::InitializeMemoryDictionary();
     StartupSteps::ComputeHull(*Vesk);
     StartupSteps::TakeFingerprints();
@@ -103,7 +105,7 @@ bool App::Event_CancelClosing() {
         SysLog::write(QStringLiteral("Quit check: the start window did not come forward"));
     }
     if (!StartupSteps::HasUnsavedChanges(Vesk)) return false;
-    if (DialogService::instance().yesNo(kUnsavedQuestion, QStringLiteral("Yes or No"))) {
+    if (RtrnBoolean::rbYesNo(kUnsavedQuestion, 2, QStringLiteral("Yes or No"))) {
       CD::pleaseQuit = true;
       return false;
     }

@@ -1,6 +1,7 @@
 #include "app/StartupSteps.h"
 
 #include "app/App.h"
+#include "controls/ccPositionInfo.h"
 #include "design/AutoSnapshot.h"
 #include "help/Help.h"
 #include "design/KayakInfo.h"
@@ -22,6 +23,12 @@ std::unique_ptr<KayakInfo> MakeDesign() {
 
 void SetUnitDisplay() { UnitDisplay::InitChoices(); }
 
+void ConnectStationReadout(KayakInfo& design) {
+  ccPositionInfo::HullSource source = ccPositionInfo::hullSource();
+  source.designLength = [&design] { return design.KD.int64(QStringLiteral("Length")); };
+  ccPositionInfo::setHullSource(source);
+}
+
 void ComputeHull(KayakInfo& design) {
   Pyl::Initialize();
   Hy::FillAll(design.KD);
@@ -32,7 +39,7 @@ void TakeFingerprints() {
   if (App::exists() && App::instance().Vesk != nullptr) ChangeDetector::StoreAll(App::instance().Vesk->KD);
 }
 void StartSnapshotClock() { AutoSnapshot::Initialize(); }
-void ResetSections() {}
+void ResetSections() { UWXS::MarkOutOfDate(); }
 
 void RebuildHull(KayakInfo& design) {
   ComputeHull(design);

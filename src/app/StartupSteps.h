@@ -12,6 +12,8 @@ void LoadHelp();
 std::unique_ptr<KayakInfo> MakeDesign();
 // Lengths also in feet and inches, areas also in square inches.
 void SetUnitDisplay();
+// The profile window's station read-out reads the open design's length.
+void ConnectStationReadout(KayakInfo& design);
 // The main polylines, every per-millimetre curve and the polylines' data.
 void ComputeHull(KayakInfo& design);
 // The last-seen fingerprints of the six parameter groups.

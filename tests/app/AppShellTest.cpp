@@ -18,7 +18,9 @@
 #include "design/DesignText.h"
 #include "design/KayakInfo.h"
 #include "help/Help.h"
+#include "hull/ChangeDetector.h"
 #include "hull/Pyl.h"
+#include "hull/UWXS.h"
 #include "util/AppGlobals.h"
 #include "util/CD.h"
 #include "util/MsgCtr.h"
@@ -83,6 +85,11 @@ TEST_F(AppShell, StartUpOpensTheStartWindowWithTheApplicationState) {
   EXPECT_EQ(app->WM->windowNowEnumeration(), WindowManager::EnterExit);
   EXPECT_EQ(app->WM->windowPriorEnumeration(), WindowManager::None);
   EXPECT_TRUE(QDir(app->appSupportFolder).exists());
+  // Fingerprints taken from the design as it stands; sections out of date.
+  EXPECT_EQ(ChangeDetector::lastP_waL, ChangeDetector::rsParameters_waL(app->Vesk->KD));
+  EXPECT_EQ(ChangeDetector::lastP_htDP, ChangeDetector::rsParameters_htDP(app->Vesk->KD));
+  EXPECT_FALSE(UWXS::isInitialized);
+  EXPECT_FALSE(UWXS::isUptoDate_acUWA);
   ASSERT_NE(Help::helpDict(), nullptr);
   EXPECT_GT(Help::helpDict()->size(), 50);
 }
@@ -219,6 +226,7 @@ TEST_F(AppShell, UnsavedChangesBringTheStartWindowForwardAndAskWithNoAsDefault) 
   ASSERT_EQ(dialogs->requests.size(), 1);
   EXPECT_EQ(dialogs->requests[0].kind, "yesNo");
   EXPECT_EQ(dialogs->requests[0].title, "Yes or No");
+  EXPECT_EQ(dialogs->requests[0].defaultButton, 2);
   EXPECT_EQ(dialogs->requests[0].text,
             "There are unsaved changes which will be lost if you quit. Do you really want to Quit?");
   EXPECT_EQ(front()->windowTitle(), "NoNameYet: Enter / Exit");

@@ -2,6 +2,7 @@
 // their pixels land on an offscreen canvas.
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <cmath>
 #include <numbers>
 
@@ -312,6 +313,7 @@ TEST(CanvasText, AlignmentCodes) {
     EXPECT_EQ(std::tie(t->X, t->Y), std::make_tuple(50.0, 50.0));
   }
   c->ClearGroup2D(cnIsotropic::enGroup2D_Property::Draw);
+  if (QFontDatabase::families().isEmpty()) GTEST_SKIP() << "no font to draw text with";
   // Right and bottom aligned at the origin: the ink lies up and to the left.
   c->DrawText("WWW", 0, 0, "", 14, 4, 5, 100, Color(0x000000), true, false, false);
   const QImage img = c->renderImage();

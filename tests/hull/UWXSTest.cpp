@@ -261,6 +261,7 @@ TEST_P(UWXSDesigns, EveryStationHoldsItsAreaWithinTheLimits) {
     ASSERT_TRUE(HUWV::CalcValues(kd, k));
     const HUWV::Values v = HUWV::cur;
     ASSERT_GE(r.bottomType, 0) << "station " << k;
+    ASSERT_LE(r.exitAng, 1.047) << "station " << k;
     ++types[r.bottomType];
     for (double x : {r.radius, r.arshArcAngle, r.arshStartAngle, r.pCircleCtr.x, r.pCircleCtr.y, r.pJK.x, r.pJW.y})
       ASSERT_TRUE(std::isfinite(x)) << "station " << k;
@@ -400,6 +401,26 @@ TEST_F(UWXSDump, TableOfSolvedSections) {
   ASSERT_EQ(lines.size(), 3);
   EXPECT_TRUE(lines[1].startsWith("100\t100\t-1\t"));
   EXPECT_TRUE(lines[2].startsWith("2000\t2000\t"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UWXSBuilders, KeelLegExitAngleIsCappedLikeEveryOtherType) {
+  // Wide and shallow: the leg lies on the bottom line and the arc meets the
+  // waterline flatter than 60° from the vertical near the tangent-arc end.
+  const HUWV::Values probe = HUWV::Compute(0, -40, 300, 5, 20);
+  bool sawCap = false;
+  for (int i = 1; i < 400; ++i) {
+    const double A = probe.diagonalAreaPlus + (probe.halfMaxAreaPossible - probe.diagonalAreaPlus) * i / 400.0;
+    UWArea r;
+    if (std::string(UWXS::SolveSection(HUWV::Compute(A, -40, 300, 5, 20), r)) != "Bottom09") continue;
+    ASSERT_TRUE(r.hasLegKeel);
+    ASSERT_LE(r.exitAng, 1.047) << A;
+    sawCap = sawCap || r.arshStartAngle > 1.047;
+  }
+  EXPECT_TRUE(sawCap);
 }
 
 }  // namespace

@@ -259,7 +259,10 @@ void winEnterExit::CreateControls(QWidget* area) {
         Qt::AlignHCenter);
   labReleaseDate->setWordWrap(true);
   for (QLabel* big : {labAlphaBeta, labReleaseDate}) {
-    QFont f(QStringLiteral("Georgia"), 40);
+    // 40 points as the layout's own points, which are pixels here: at the
+    // screen's larger point the version would not fit its 230-wide column.
+    QFont f(QStringLiteral("Georgia"));
+    f.setPixelSize(40);
     f.setBold(true);
     big->setFont(f);
   }

@@ -99,10 +99,12 @@ TEST(DotMobile, TextsOfTheSupplyDot) {
             "radius:Integer\txPix:Integer\txReal:Double\tyPix:Integer\tyReal:Double");
   const QStringList values = lines[1].split('\t');
   ASSERT_EQ(values.size(), 10);
-  EXPECT_TRUE(values[0].startsWith("000000•000,000,000•")) << values[0].toStdString();
+  // Colours as the developer colour table describes them (its "°" names stand
+  // in for the second bullet).
+  EXPECT_EQ(values[0], "000000•000,000,000°BLACK");
   EXPECT_EQ(values[1], "50");
   EXPECT_EQ(values[2], "1");
-  EXPECT_TRUE(values[3].startsWith("FF0000•255,000,000•")) << values[3].toStdString();
+  EXPECT_EQ(values[3], "FF0000•255,000,000°RED");
   EXPECT_EQ(values[5], "6");
   EXPECT_EQ(values[9], "0");
 }
