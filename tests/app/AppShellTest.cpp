@@ -26,27 +26,13 @@
 #include "util/MsgCtr.h"
 #include "util/ScriptedDialogService.h"
 
+#include "support/AppFixture.h"
+
 namespace {
 
-class AppShell : public ::testing::Test {
+class AppShell : public AppFixture {
  protected:
-  void SetUp() override {
-    CD::pleaseQuit = false;
-    app = std::make_unique<App>();
-    app->quitter = [this](int code) { quitCodes.push_back(code); };
-    app->Event_Opening();
-    ASSERT_NE(app->WM, nullptr);
-  }
-  void TearDown() override {
-    if (app && app->WM) {
-      app->WM->CloseAllButForemost(0);
-      QApplication::processEvents();
-    }
-    app.reset();
-    QApplication::processEvents();
-  }
 
-  QWidget* front() const { return app->WM->FrontmostVisibleDocumentWindow(); }
   QMenuBar* bar() const {
     auto* w = front();
     return w ? w->findChild<QMenuBar*>() : nullptr;
@@ -59,9 +45,6 @@ class AppShell : public ::testing::Test {
     QApplication::processEvents();
   }
 
-  ScriptedDialogService::Scope dialogs;
-  std::unique_ptr<App> app;
-  std::vector<int> quitCodes;
 };
 
 TEST_F(AppShell, StartUpOpensTheStartWindowWithTheApplicationState) {

@@ -28,25 +28,12 @@
 #include "util/MsgCtr.h"
 #include "util/ScriptedDialogService.h"
 
+#include "support/AppFixture.h"
+
 namespace {
 
-class CurveAreaWindow : public ::testing::Test {
+class CurveAreaWindow : public AppFixture {
  protected:
-  void SetUp() override {
-    CD::pleaseQuit = false;
-    app = std::make_unique<App>();
-    app->quitter = [this](int code) { quitCodes.push_back(code); };
-    app->Event_Opening();
-    ASSERT_NE(app->WM, nullptr);
-  }
-  void TearDown() override {
-    if (app && app->WM) {
-      app->WM->CloseAllButForemost(0);
-      QApplication::processEvents();
-    }
-    app.reset();
-    QApplication::processEvents();
-  }
 
   DesignDict& kd() { return app->Vesk->KD; }
 
@@ -69,9 +56,6 @@ class CurveAreaWindow : public ::testing::Test {
   }
   static QString row(ccTitleAskData* r) { return r->labData()->text(); }
 
-  ScriptedDialogService::Scope dialogs;
-  std::unique_ptr<App> app;
-  std::vector<int> quitCodes;
 };
 
 TEST_F(CurveAreaWindow, DefaultDesignShowsItsCoefficientsAndReadouts) {

@@ -27,6 +27,8 @@
 #include "util/MsgCtr.h"
 #include "util/ScriptedDialogService.h"
 
+#include "support/AppFixture.h"
+
 namespace {
 
 QString documents() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
@@ -45,29 +47,20 @@ void writeFile(const QString& path, const QByteArray& bytes) {
   f.write(bytes);
 }
 
-class EnterExit : public ::testing::Test {
+class EnterExit : public AppFixture {
  protected:
   void SetUp() override {
     QDir(designsFolder()).removeRecursively();
     for (const QString& f : QDir(documents()).entryList(QDir::Files)) QFile::remove(QDir(documents()).filePath(f));
     QDir(desktop()).removeRecursively();
     QDir().mkpath(desktop());
-    CD::pleaseQuit = false;
-    app = std::make_unique<App>();
-    app->quitter = [this](int code) { quitCodes.push_back(code); };
-    app->Event_Opening();
+    AppFixture::SetUp();
     ASSERT_NE(start(), nullptr);
   }
   void TearDown() override {
     winNameDialog::setModalDriver({});
-    if (app && app->WM) {
-      app->WM->CloseAllButForemost(0);
-      QApplication::processEvents();
-    }
-    app.reset();
-    QApplication::processEvents();
+    AppFixture::TearDown();
     AppGlobals::instance().developMode = 1;
-    CD::pleaseQuit = false;
   }
 
   winEnterExit* start() const { return qobject_cast<winEnterExit*>(app->WM->FrontmostVisibleDocumentWindow()); }
@@ -117,9 +110,6 @@ class EnterExit : public ::testing::Test {
     return shown;
   }
 
-  ScriptedDialogService::Scope dialogs;
-  std::unique_ptr<App> app;
-  std::vector<int> quitCodes;
 };
 
 const QStringList kStateControls = {
