@@ -1,5 +1,7 @@
 #include "controls/ControlFaces.h"
 
+#include <QFontMetricsF>
+
 #include <QApplication>
 #include <algorithm>
 #include <cmath>
@@ -55,3 +57,15 @@ int gaugeFillHeight(int frameHeight, std::int64_t value, std::int64_t minimum, s
 }
 
 }  // namespace Faces
+
+void Faces::fitToWidth(QLabel* label) {
+  if (!label || label->width() <= 0) return;
+  QFont f = label->font();
+  qreal size = f.pointSizeF();
+  if (size <= 0) return;
+  while (size > 7.0 && QFontMetricsF(f).horizontalAdvance(label->text()) > label->width()) {
+    size -= 0.5;
+    f.setPointSizeF(size);
+  }
+  label->setFont(f);
+}

@@ -28,6 +28,11 @@ QFont font(FontKind kind, int pointSize = 0, bool bold = false);
 // A plain single-line, non-selectable label.
 void styleLabel(QLabel* label, const QColor& color, Qt::Alignment align, const QFont& font);
 
+// Shrinks the label's font, down to 7 points, until its one-line text fits
+// its width: a fixed-width title whose text the system font makes too wide
+// stays whole instead of losing its first letters.
+void fitToWidth(QLabel* label);
+
 // A help caption whose text turns blue (#0433FF) under the pointer and
 // black after it, as the value controls' titles do.
 labAsk* helpLabel(const QString& text, const QColor& enter = QColor(0x04, 0x33, 0xFF),

@@ -19,6 +19,7 @@
 #include "canvas/cnIsotropic.h"
 #include "help/labAsk.h"
 #include "controls/ccGaugeColumns.h"
+#include "controls/ControlFaces.h"
 #include "controls/ccTitleAskData.h"
 #include "controls/ccTitleAskInt.h"
 #include "controls/ccTitleAskIntUpDown.h"
@@ -115,6 +116,7 @@ void setRow(ccTitleAskData* row, const QString& text, const QColor& colour) {
 void titleRow(ccTitleAskData* row, const char* title, std::int64_t id) {
   row->labTitle()->setText(QString::fromUtf8(title));
   row->labTitle()->ID = id;
+  Faces::fitToWidth(row->labTitle());
 }
 
 bool isAsciiLetter(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
