@@ -1,5 +1,7 @@
 #include "controls/ccGaugeColumns.h"
 
+#include "help/labInfo.h"
+
 #include <QFrame>
 #include <QMouseEvent>
 
@@ -156,6 +158,7 @@ ccGaugeColumns::ccGaugeColumns(QWidget* parent, QSize size, QString className, c
         g->setText(QString::fromUtf8(item.text));
         g->setToolTip(QStringLiteral("Help information"));
         addChild(name, g, item.rect);
+        labInfo::ShowInfoMark(g);
         connect(g, &ClickLabel::MouseUp, this, &ccGaugeColumns::helpReleased);
         break;
       }

@@ -12,6 +12,11 @@ class labInfo : public QLabel {
 
   qint64 ID = 0;  // help page a click opens (looked up even when 0)
 
+  // Shows the info mark on any label: "ⓘ" where the label's font has it,
+  // otherwise a bold "i" in a drawn circle, so the mark never shows as a
+  // missing-glyph box on a machine without such a font.
+  static void ShowInfoMark(QLabel* label);
+
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;

@@ -42,7 +42,9 @@ TEST(GaugeFaces, FourValuesFaceHasItsThirtySixChildrenInPlace) {
   EXPECT_EQ(g.shape("ovalB")->fillColor(), kTurquoise);
   EXPECT_EQ(g.shape("rectD1")->fillColor(), kOrange);
   EXPECT_EQ(textColor(g.label("labValD")), QColor(Qt::white));
-  EXPECT_EQ(g.label("labHelp")->text(), QString::fromUtf8("\u24D8"));
+  // The info mark, or its drawn stand-in where no font has the glyph.
+  const QString mark = g.label("labHelp")->text();
+  EXPECT_TRUE(mark == QString::fromUtf8("\u24D8") || mark == "i") << mark.toStdString();
   EXPECT_EQ(g.label("labHelp")->toolTip(), "Help information");
   EXPECT_NE(qobject_cast<labAsk*>(g.label("labFat")), nullptr);
   EXPECT_NE(qobject_cast<labAsk*>(g.label("labValA")), nullptr);

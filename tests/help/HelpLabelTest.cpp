@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+
 #include <QEnterEvent>
 #include <QTest>
 
@@ -124,7 +126,10 @@ TEST(labInfo, ClickLooksItsIdUpEvenZero) {
   fillSmallHelp();
   HelpHarness h;
   labInfo info;
-  EXPECT_EQ(info.text(), "ⓘ");
+  // "ⓘ" where the font has it; otherwise a bold "i" in a drawn circle.
+  const bool hasGlyph = QFontMetrics(info.font()).inFontUcs4(0x24D8);
+  EXPECT_EQ(info.text(), hasGlyph ? QString("ⓘ") : QString("i"));
+  EXPECT_EQ(info.styleSheet().contains("border-radius"), !hasGlyph);
   info.ID = 20;
   QTest::mouseClick(&info, Qt::LeftButton, Qt::AltModifier, QPoint(3, 3));
   ASSERT_EQ(h.shown.size(), 1);

@@ -150,10 +150,10 @@ void winEnterExit::CreateControls(QWidget* area) {
   auto info = [&](labInfo*& l, const char* name, qint64 id, int x, int y, bool visible) {
     l = new labInfo(area);
     l->setObjectName(QString::fromLatin1(name));
-    l->setText(QStringLiteral("ⓘ"));
     setTextColor(l, infoBlue);
     l->setGeometry(x, y, 20, 20);
     l->setAlignment(Qt::AlignCenter);
+    labInfo::ShowInfoMark(l);
     l->ID = id;
     l->setVisible(visible);
   };
