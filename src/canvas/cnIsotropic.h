@@ -291,6 +291,8 @@ class cnIsotropic : public QWidget {
   double xPix(double x) const;  // the column as a whole-number double
   double yPix(double y) const;
   Color fillColorOfPlatform() const;
+  // A pixel marker picture centred on a world point, in the general layer.
+  void appendMarker(const QImage& img, double x, double y);
   void appendTo(const Group2DPtr& layer, const Object2DPtr& shape, const char* layerName);
   std::shared_ptr<CurveShape> segment(double x1, double y1, double x2, double y2, double opacity,
                                       const Color& color, double width) const;

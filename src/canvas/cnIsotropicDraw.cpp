@@ -32,6 +32,13 @@ void applyStyle(T& s, double borderOpacity, const Color& borderColor, double bor
 double whole(double v) { return std::isfinite(v) ? std::trunc(v) : 0.0; }
 }  // namespace
 
+void cnIsotropic::appendMarker(const QImage& img, double x, double y) {
+  auto shape = ShapePainter::makePixmap(img);
+  shape->X = xPix(x);
+  shape->Y = yPix(y);
+  appendTo(g2D_Draw, shape, "g2D_Draw");
+}
+
 void cnIsotropic::appendTo(const Group2DPtr& layer, const Object2DPtr& shape, const char* layerName) {
   if (!layer) throw NilObjectException(QStringLiteral("%1 is Nil").arg(QString::fromLatin1(layerName)));
   layer->Append(shape);
@@ -542,10 +549,7 @@ void cnIsotropic::DrawDot3Pixel(double x, double y, const Color& color) {
     const QRgb f = rgbOf(color), h = tint(color, 2.0);
     for (int r = 0; r < 3; ++r)
       for (int c = 0; c < 3; ++c) img.setPixel(c, r, (r != 1 && c != 1) ? h : f);
-    auto shape = ShapePainter::makePixmap(img);
-    shape->X = xPix(x);
-    shape->Y = yPix(y);
-    appendTo(g2D_Draw, shape, "g2D_Draw");
+    appendMarker(img, x, y);
   });
 }
 
@@ -559,10 +563,7 @@ void cnIsotropic::DrawSquareNine(double x, double y, const Color& color) {
       img.setPixel(k, 0, f);
       img.setPixel(k, 8, f);
     }
-    auto shape = ShapePainter::makePixmap(img);
-    shape->X = xPix(x);
-    shape->Y = yPix(y);
-    appendTo(g2D_Draw, shape, "g2D_Draw");
+    appendMarker(img, x, y);
   });
 }
 
@@ -579,10 +580,7 @@ void cnIsotropic::DrawStar(double x, double y, const Color& color) {
         img.setPixel(14 - k, k, f);
       }
     }
-    auto shape = ShapePainter::makePixmap(img);
-    shape->X = xPix(x);
-    shape->Y = yPix(y);
-    appendTo(g2D_Draw, shape, "g2D_Draw");
+    appendMarker(img, x, y);
   });
 }
 
@@ -627,9 +625,6 @@ void cnIsotropic::DrawDotSmallSize(double x, double y, qint64 diameter, const Co
         for (int r = 0; r < 9; ++r) span(r, (r == 0 || r == 8) ? 1 : (r >= 3 && r <= 5 ? 4 : 3), f);
         break;
     }
-    auto shape = ShapePainter::makePixmap(img);
-    shape->X = xPix(x);
-    shape->Y = yPix(y);
-    appendTo(g2D_Draw, shape, "g2D_Draw");
+    appendMarker(img, x, y);
   });
 }
