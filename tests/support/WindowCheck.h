@@ -1,0 +1,145 @@
+#pragma once
+// The shared window check: clicks land where a user's would.
+//
+// A control counts as reachable when the widget the top-level window finds
+// under the control's centre point (QWidget::childAt, as Qt routes a real
+// click) is the control itself or one of its parts. A separator, a label or
+// a panel lying on top of a button makes the button unreachable even though
+// calling click() on the button object would still work; this check sees it.
+//
+// clickAtCentre() is the click a window test should use: it finds the
+// widget under the control's centre on the window and sends a real
+// QTest::mouseClick there, with the modifiers the control reads.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTabBar>
+#include <QTest>
+#include <QWidget>
+#include <algorithm>
+
+namespace WindowCheck {
+
+// Is w something a user clicks? Standard input widgets, and our own
+// clickable labels, arrows and canvases. A widget may also opt in with the
+// dynamic property "control" set to true.
+inline bool isControl(const QWidget* w) {
+  if (w->property("control").toBool()) return true;
+  if (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
+      qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+      qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QAbstractScrollArea*>(w) ||
+      qobject_cast<const QTabBar*>(w))
+    return true;
+  static const char* const ours[] = {"labAsk", "labInfo", "ClickLabel", "StaticURL", "UpDownArrows",
+                                     "cnIsotropic", "cnGraph", "ShapeBox"};
+  for (const char* name : ours)
+    if (w->inherits(name)) return true;
+  return w->cursor().shape() == Qt::PointingHandCursor && w->testAttribute(Qt::WA_SetCursor);
+}
+
+// The visible controls of window, outermost only: the line edit inside a
+// combo box or the viewport of a text area is part of its control.
+inline QList<QWidget*> visibleControls(QWidget* window) {
+  QList<QWidget*> out;
+  const QList<QWidget*> all = window->findChildren<QWidget*>();
+  for (QWidget* w : all) {
+    if (!w->isVisibleTo(window) || w->isWindow() || !isControl(w)) continue;
+    if (w->width() <= 0 || w->height() <= 0) continue;
+    bool inner = false;
+    for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+      if (isControl(p)) {
+        inner = true;
+        break;
+      }
+    // Scroll bars belong to their scroll area.
+    if (!inner && qobject_cast<QAbstractSlider*>(w)) {
+      for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<QAbstractScrollArea*>(p)) inner = true;
+    }
+    if (!inner) out.push_back(w);
+  }
+  return out;
+}
+
+inline QString describe(const QWidget* w) {
+  const QString name = w->objectName().isEmpty() ? QStringLiteral("(unnamed)") : w->objectName();
+  QString text;
+  if (auto* b = qobject_cast<const QAbstractButton*>(w)) text = QStringLiteral(" \"") + b->text() + QStringLiteral("\"");
+  return QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(" ") + name + text;
+}
+
+// The problems of window at its current size: controls that lie outside the
+// window, and controls whose centre point another widget covers.
+inline QStringList problemsNow(QWidget* window) {
+  QStringList problems;
+  const QRect inside = window->rect();
+  for (QWidget* control : visibleControls(window)) {
+    const QRect onWindow(control->mapTo(window, QPoint(0, 0)), control->size());
+    if (!inside.contains(onWindow)) {
+      problems << describe(control) + QStringLiteral(" lies outside the window (%1,%2 %3x%4 in %5x%6)")
+                                          .arg(onWindow.x())
+                                          .arg(onWindow.y())
+                                          .arg(onWindow.width())
+                                          .arg(onWindow.height())
+                                          .arg(inside.width())
+                                          .arg(inside.height());
+      continue;
+    }
+    const QPoint centre = control->mapTo(window, control->rect().center());
+    QWidget* hit = window->childAt(centre);
+    if (hit != control && !(hit && control->isAncestorOf(hit)))
+      problems << describe(control) + QStringLiteral(" is covered at its centre by ") +
+                      (hit ? describe(hit) : QStringLiteral("nothing"));
+  }
+  return problems;
+}
+
+// The three sizes a window is checked at: the size it is designed for, the
+// smallest it allows, and a large one.
+inline QList<QSize> threeSizes(QWidget* window, QSize design) {
+  QSize smallest = window->minimumSize();
+  if (smallest.isEmpty()) smallest = window->minimumSizeHint();
+  if (smallest.isEmpty()) smallest = design;
+  QSize large = design * 3 / 2;
+  large = large.boundedTo(window->maximumSize());
+  return {design, smallest, large};
+}
+
+// Shows window and runs the check at its design, smallest and a large size;
+// every problem is a test failure naming the control and the size.
+inline void expectReachable(QWidget* window, QSize design) {
+  ASSERT_NE(window, nullptr);
+  if (!window->isVisible()) window->show();
+  const QSize original = window->size();
+  for (const QSize& size : threeSizes(window, design)) {
+    window->resize(size);
+    QApplication::processEvents();
+    const QStringList problems = problemsNow(window);
+    EXPECT_TRUE(problems.isEmpty()) << "at " << size.width() << "x" << size.height() << " (window "
+                                    << window->width() << "x" << window->height() << "):\n  "
+                                    << problems.join(QStringLiteral("\n  ")).toStdString();
+  }
+  window->resize(original);
+  QApplication::processEvents();
+}
+
+// A real click at the centre of control, delivered to whatever widget the
+// window has there, as a user's click would be. Answers the widget hit.
+inline QWidget* clickAtCentre(QWidget* control, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                              Qt::MouseButton button = Qt::LeftButton) {
+  QWidget* window = control->window();
+  const QPoint onWindow = control->mapTo(window, control->rect().center());
+  QWidget* hit = window->childAt(onWindow);
+  if (!hit) hit = window;
+  QTest::mouseClick(hit, button, modifiers, hit->mapFrom(window, onWindow));
+  return hit;
+}
+
+}  // namespace WindowCheck
