@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "controls/UpDownArrows.h"
-#include "util/ErrorHandling.h"
+#include "support/ReportRecorder.h"
 
 namespace ControlTest {
 
@@ -20,14 +20,7 @@ inline void pressDown(UpDownArrows* ud, Qt::KeyboardModifiers m = Qt::NoModifier
 }
 
 // Reports shown by the central failure report while it lives.
-struct CapturedReports {
-  QStringList reports;
-  ErrorHandling::ReportOpener previous;
-  CapturedReports() {
-    previous = ErrorHandling::setReportOpener([this](const QString& t) { reports.append(t); });
-  }
-  ~CapturedReports() { ErrorHandling::setReportOpener(previous); }
-};
+using CapturedReports = ReportRecorder;
 
 // Point for decimals, comma for grouping, for the life of a test.
 struct UsLocale {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/ReportRecorder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -22,13 +24,7 @@ Dou2Array make(const Keys& k1, const Keys& k2 = {}) {
   return a;
 }
 
-// Silences the error report window; counts the reports.
-struct Reports {
-  QStringList texts;
-  ErrorHandling::ReportOpener previous;
-  Reports() { previous = ErrorHandling::setReportOpener([this](const QString& t) { texts << t; }); }
-  ~Reports() { ErrorHandling::setReportOpener(previous); }
-};
+using Reports = ReportRecorder;
 
 TEST(Dou2Array, ConstructionResizeAndElementAccess) {
   Dou2Array empty;
@@ -73,7 +69,7 @@ TEST(Dou2Array, RowsOutsideTheTableAreReportedAndChangeNothing) {
   a.ResizeTo(-2);  // below -1: refused, both columns keep their length
   EXPECT_EQ(a.ar1(), (Keys{1, 2, 3}));
   EXPECT_EQ(a.ar2(), (Keys{10, 20, 30}));
-  EXPECT_EQ(reports.texts.size(), 7);
+  EXPECT_EQ(reports.reports.size(), 7);
   EXPECT_TRUE(log.contains("Exception - Dou2Array.Get1"));
   EXPECT_TRUE(log.contains("Exception - Dou2Array.Set"));
   EXPECT_TRUE(log.contains("Exception - Dou2Array.ResizeTo"));
@@ -124,7 +120,7 @@ TEST(Dou2Array, SwapChecksBothIndexesFirstAndReverse) {
   a.Swap(0, 9);  // used to write row 0 before meeting the bad index
   a.Swap(-1, 2);
   EXPECT_EQ(a.ar1(), (Keys{1, 2, 3, 4}));
-  EXPECT_EQ(reports.texts.size(), 2);
+  EXPECT_EQ(reports.reports.size(), 2);
   a.Swap(1, 1);
   a.Reverse();
   EXPECT_EQ(a.ar1(), (Keys{4, 3, 2, 1}));
@@ -155,7 +151,7 @@ TEST(Dou2Array, PutMeInOrder) {
   Reports reports;
   Dou2Array a = make({1, 2});
   EXPECT_EQ(a.PutMeInOrder(5), 0);
-  EXPECT_EQ(reports.texts.size(), 1);
+  EXPECT_EQ(reports.reports.size(), 1);
 }
 
 TEST(Dou2Array, ShellSortOrderIsPinned) {
@@ -201,7 +197,7 @@ TEST(Dou2Array, Searches) {
   Reports reports;
   EXPECT_EQ(d.SameAsMe_ar1(-1), -1);  // reported; -1 rather than a row that exists
   EXPECT_EQ(d.SameAsMe_ar1(2), -1);
-  EXPECT_EQ(reports.texts.size(), 2);
+  EXPECT_EQ(reports.reports.size(), 2);
 }
 
 TEST(Dou2Array, Copies) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/ReportRecorder.h"
+
 #include <QFile>
 #include <QStandardPaths>
 #include <cmath>
@@ -21,12 +23,7 @@ Dou3Array rows(std::initializer_list<std::array<double, 3>> list) {
   return a;
 }
 
-struct Reports {
-  QStringList texts;
-  ErrorHandling::ReportOpener previous;
-  Reports() { previous = ErrorHandling::setReportOpener([this](const QString& t) { texts << t; }); }
-  ~Reports() { ErrorHandling::setReportOpener(previous); }
-};
+using Reports = ReportRecorder;
 
 TEST(Dou3Array, StorageAndElementAccess) {
   EXPECT_EQ(Dou3Array().riLastIndex(), -1);
@@ -58,7 +55,7 @@ TEST(Dou3Array, StorageAndElementAccess) {
   b.ResizeArray(-3);
   EXPECT_EQ(b.ar1(), (Col{1}));
   EXPECT_EQ(b.ar3(), (Col{3}));
-  EXPECT_EQ(reports.texts.size(), 6);
+  EXPECT_EQ(reports.reports.size(), 6);
   EXPECT_TRUE(log.contains("Exception - Dou3Array.Swap"));
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/ReportRecorder.h"
+
 #include <QFile>
 #include <QStandardPaths>
 
@@ -21,12 +23,7 @@ Int2Array make(const Col& k1, const Col& k2 = {}) {
   return a;
 }
 
-struct Reports {
-  QStringList texts;
-  ErrorHandling::ReportOpener previous;
-  Reports() { previous = ErrorHandling::setReportOpener([this](const QString& t) { texts << t; }); }
-  ~Reports() { ErrorHandling::setReportOpener(previous); }
-};
+using Reports = ReportRecorder;
 
 TEST(Int2Array, RowsAndValidatedReaders) {
   ScriptedDialogService::Scope dialogs;
@@ -196,7 +193,7 @@ TEST(Int2Array, SortAndOrderedInsertion) {
     Int2Array b = make({1, 2});
     EXPECT_EQ(b.PutMeInOrder(2), 0);
     EXPECT_EQ(b.ai1(), (Col{1, 2}));
-    EXPECT_EQ(reports.texts.size(), 1);
+    EXPECT_EQ(reports.reports.size(), 1);
   }
 
   Int2Array o = make({1, 3, 3, 5});

@@ -14,7 +14,7 @@
 #include "help/HelpWindowGeometry.h"
 #include "help/WebLink.h"
 #include "util/AppGlobals.h"
-#include "util/ErrorHandling.h"
+#include "support/ReportRecorder.h"
 #include "util/ScriptedDialogService.h"
 #include "util/SysLog.h"
 
@@ -28,7 +28,7 @@ struct ShownWindow {
   bool viewReadOnly = false;
 };
 
-class HelpHarness {
+class HelpHarness : public ReportRecorder {
  public:
   explicit HelpHarness(QRect area = QRect(0, 0, 1280, 1000)) {
     oldRunner_ = HelpWindowBase::setModalRunner([this](HelpWindowBase& w) {
@@ -47,14 +47,12 @@ class HelpHarness {
       opened.append(u);
       return true;
     });
-    oldReport_ = ErrorHandling::setReportOpener([this](const QString& t) { reports.append(t); });
     oldMode_ = AppGlobals::instance().developMode;
   }
   ~HelpHarness() {
     HelpWindowBase::setModalRunner(oldRunner_);
     HelpWindowGeometry::setAvailableAreaSource(oldArea_);
     WebLink::setOpener(oldOpener_);
-    ErrorHandling::setReportOpener(oldReport_);
     AppGlobals::instance().developMode = oldMode_;
   }
 
@@ -66,7 +64,6 @@ class HelpHarness {
 
   QList<ShownWindow> shown;
   QList<QUrl> opened;
-  QStringList reports;
   std::function<void(HelpWindowBase&)> whileShown;
   ScriptedDialogService::Scope dialogs;
   SysLog::Capture log;
@@ -75,6 +72,5 @@ class HelpHarness {
   HelpWindowBase::ModalRunner oldRunner_;
   HelpWindowGeometry::AreaSource oldArea_;
   WebLink::Opener oldOpener_;
-  ErrorHandling::ReportOpener oldReport_;
   std::int64_t oldMode_ = 0;
 };

@@ -8,20 +8,8 @@
 #include "design/KayakInfo.h"
 #include "hull/Hy.h"
 #include "hull/Pyl.h"
-#include "util/ErrorHandling.h"
+#include "support/ReportRecorder.h"
 #include "util/SysLog.h"
-
-class ReportRecorder {
- public:
-  ReportRecorder() {
-    previous_ = ErrorHandling::setReportOpener([this](const QString& t) { reports.append(t); });
-  }
-  ~ReportRecorder() { ErrorHandling::setReportOpener(previous_); }
-  QStringList reports;
-
- private:
-  ErrorHandling::ReportOpener previous_;
-};
 
 class HullTest : public ::testing::Test {
  protected:

@@ -1,18 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "support/ReportRecorder.h"
 #include "util/CatchAll.h"
 #include "util/RuntimeException.h"
 
 namespace {
 
-struct CapturedReports {
-  QStringList reports;
-  ErrorHandling::ReportOpener previous;
-  CapturedReports() {
-    previous = ErrorHandling::setReportOpener([this](const QString& t) { reports.append(t); });
-  }
-  ~CapturedReports() { ErrorHandling::setReportOpener(previous); }
-};
+using CapturedReports = ReportRecorder;
 
 TEST(CatchAll, ControlEventReportHasTheEightLinesAndTheLogLine) {
   CapturedReports captured;

@@ -1,21 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "support/ReportRecorder.h"
+
 #include "geometry/curves/BezSeg.h"
 #include "geometry/curves/DotMobile.h"
 #include "geometry/curves/OneLine.h"
-#include "util/ErrorHandling.h"
 #include "util/SysLog.h"
 
 namespace {
 
-struct QuietReports {
-  QStringList reports;
-  ErrorHandling::ReportOpener previous;
-  QuietReports() {
-    previous = ErrorHandling::setReportOpener([this](const QString& t) { reports.append(t); });
-  }
-  ~QuietReports() { ErrorHandling::setReportOpener(previous); }
-};
+using QuietReports = ReportRecorder;
 
 TEST(BezSeg, DebugPropertiesListsTheEightPointsControlPointsFirst) {
   BezSeg b;

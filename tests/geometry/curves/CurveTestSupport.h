@@ -4,19 +4,12 @@
 #include <vector>
 
 #include "geometry/Point.h"
-#include "util/ErrorHandling.h"
+#include "support/ReportRecorder.h"
 
 namespace CurveTest {
 
 // Collects error reports instead of opening the report window.
-struct Reports {
-  QStringList texts;
-  ErrorHandling::ReportOpener previous;
-  Reports() {
-    previous = ErrorHandling::setReportOpener([this](const QString& t) { texts.append(t); });
-  }
-  ~Reports() { ErrorHandling::setReportOpener(previous); }
-};
+using Reports = ReportRecorder;
 
 using Pts = std::vector<Point>;
 

@@ -181,7 +181,7 @@ TYPED_TEST(PolylineShared, LookupsOnNoNodesOrStaleIndicesGiveZeroWithAReport) {
   auto p = this->of({{0, 0}, {1, 1}, {2, 2}, {3, 3}});
   p.apNuck.resize(2);  // maxX_Index 3 now names a node that is gone
   EXPECT_EQ(p.ryKnowingX(0.5), 0.0);
-  EXPECT_EQ(reports.texts.size(), 3);
+  EXPECT_EQ(reports.reports.size(), 3);
   EXPECT_TRUE(log.contains("Exception - " + this->name() + ".ryKnowingX"));
 }
 

@@ -312,7 +312,7 @@ TEST(PolylineShapes, FigureLinesInSinglePrecisionGroupLinesInDouble) {
   G({{1, 1}}).Group2D_AddLines(group, Color(0), 1, 1);
   EXPECT_EQ(fig.elements.size(), 2u);
   EXPECT_EQ(group.Count(), 4);
-  EXPECT_EQ(reports.texts.size(), 1);  // only the polyline without nodes is a failure
+  EXPECT_EQ(reports.reports.size(), 1);  // only the polyline without nodes is a failure
 }
 
 TEST(PolylineReduce, DeprecatedVariantReturnsAThinnedCopyAndLeavesThePolyline) {
