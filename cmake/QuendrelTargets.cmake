@@ -6,9 +6,9 @@ set(QUENDREL_PCH_UI <QWidget> <QPainter> <QLabel> <QPushButton> <QComboBox> <QMa
     <QTimer> <QImage> <QEvent>)
 set(QUENDREL_PCH_TEST <gtest/gtest.h>)
 
-# Each source folder is a static library of its own, so that a folder under
-# construction never stops another folder's library or tests from building.
-# Sources are gathered by glob: adding a file needs no edit here.
+# Each source folder is a static library of its own, so that the link line
+# enforces the layers. Sources are gathered by glob: adding a file needs no
+# edit here.
 
 function(_quendrel_collect out)
   cmake_parse_arguments(C "" "" "DIRS;EXCLUDE;EXT" ${ARGN})
@@ -43,30 +43,14 @@ function(quendrel_library name)
       list(APPEND deps ${d})
     endif()
   endforeach()
-  set(has_cpp FALSE)
-  foreach(s IN LISTS sources)
-    if(s MATCHES "\\.cpp$")
-      set(has_cpp TRUE)
-    endif()
-  endforeach()
-  if(has_cpp)
-    add_library(${target} STATIC ${sources})
-    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-    if(L_KIND STREQUAL "ui")
-      target_link_libraries(${target} PUBLIC Qt6::Widgets ${deps})
-      target_precompile_headers(${target} PRIVATE ${QUENDREL_PCH_CORE} ${QUENDREL_PCH_UI})
-    else()
-      target_link_libraries(${target} PUBLIC Qt6::Core ${deps})
-      target_precompile_headers(${target} PRIVATE ${QUENDREL_PCH_CORE})
-    endif()
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  if(L_KIND STREQUAL "ui")
+    target_link_libraries(${target} PUBLIC Qt6::Widgets ${deps})
+    target_precompile_headers(${target} PRIVATE ${QUENDREL_PCH_CORE} ${QUENDREL_PCH_UI})
   else()
-    add_library(${target} INTERFACE)
-    target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR}/src)
-    if(L_KIND STREQUAL "ui")
-      target_link_libraries(${target} INTERFACE Qt6::Widgets ${deps})
-    else()
-      target_link_libraries(${target} INTERFACE Qt6::Core ${deps})
-    endif()
+    target_link_libraries(${target} PUBLIC Qt6::Core ${deps})
+    target_precompile_headers(${target} PRIVATE ${QUENDREL_PCH_CORE})
   endif()
 endfunction()
 

@@ -15,7 +15,7 @@
 #include "util/CatchAll.h"
 #include "util/Clock.h"
 #include "util/DialogService.h"
-#include "util/IntrospectTools.h"
+#include "geometry/IntrospectTools.h"
 #include "util/RuntimeException.h"
 #include "util/SysLog.h"
 

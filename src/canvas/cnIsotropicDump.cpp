@@ -7,7 +7,7 @@
 #include "canvas/cnIsotropic.h"
 #include "util/CatchAll.h"
 #include "util/ColorTools.h"
-#include "util/IntrospectTools.h"
+#include "geometry/IntrospectTools.h"
 #include "util/RuntimeException.h"
 
 using IntrospectTools::DoubleText;

@@ -1,13 +1,4 @@
 #pragma once
-// A 2-D point in design units (millimetres, y upward) unless a name says
-// pixels. A plain value.
-
-struct Point {
-  double x = 0.0;
-  double y = 0.0;
-
-  constexpr Point() = default;
-  constexpr Point(double px, double py) : x(px), y(py) {}
-
-  friend constexpr bool operator==(const Point& a, const Point& b) = default;
-};
+// The geometry library's point. The value type itself lives in util, the
+// lowest library, because util's text-file helpers write point arrays too.
+#include "util/Point.h"

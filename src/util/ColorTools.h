@@ -4,7 +4,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "geometry/Object2D.h"
+#include "util/Color.h"
 
 namespace ColorTools {
 

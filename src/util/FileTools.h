@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "geometry/Point.h"
+#include "util/Point.h"
 
 namespace FileTools {
 

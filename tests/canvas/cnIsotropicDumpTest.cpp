@@ -9,7 +9,7 @@
 
 #include "CanvasTestSupport.h"
 #include "util/Clock.h"
-#include "util/IntrospectTools.h"
+#include "geometry/IntrospectTools.h"
 #include "util/SysLog.h"
 
 using namespace CanvasTest;

@@ -1,4 +1,4 @@
-#include "util/IntrospectTools.h"
+#include "geometry/IntrospectTools.h"
 
 #include <QLocale>
 #include <QStringList>
