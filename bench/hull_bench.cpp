@@ -97,3 +97,21 @@ void BM_SectionByType(benchmark::State& state) {
 
 BENCHMARK(BM_SolveAllStations)->Args({0, 0})->Args({12, 20})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SectionByType)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// The held-displacement check as a window makes it after a change: the hull
+// refilled, the table rebuilt and every tenth station solved and integrated.
+void BM_CheckHeldDisplacement(benchmark::State& state) {
+  DesignDict kd = KayakInfo::defaults();
+  Pyl::Initialize();
+  if (!Hy::FillAll(kd)) state.SkipWithError("design refused");
+  for (auto _ : state) {
+    UWXS::MarkOutOfDate();
+    benchmark::DoNotOptimize(UWXS::CheckHeldDisplacement(kd));
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_CheckHeldDisplacement)->Unit(benchmark::kMillisecond);

@@ -91,10 +91,16 @@ double BezierY_1Ay2By3Cy4Dy5t(double A, double B, double C, double D, double t) 
 }
 
 double BezierY_FromKnownX(const Point& e1, const Point& e2, const Point& c1, const Point& c2, double x, bool* ok) {
-  setOk(ok, false);
+  const std::optional<double> y = TryBezierY_FromKnownX(e1, e2, c1, c2, x);
+  setOk(ok, y.has_value());
+  return y.value_or(0.0);
+}
+
+std::optional<double> TryBezierY_FromKnownX(const Point& e1, const Point& e2, const Point& c1, const Point& c2,
+                                            double x) {
   if (std::fabs(e1.x - e2.x) < 1e-10) {
     log("MathRtrnDou: BezierY_FromKnownX -- ptE1.X cannot equal ptE2.X");
-    return 0.0;
+    return std::nullopt;
   }
   const bool increasing = e1.x < e2.x;
   const char* kBadX =
@@ -103,35 +109,34 @@ double BezierY_FromKnownX(const Point& e1, const Point& e2, const Point& c1, con
     // Written as negations so that a NaN x is refused too.
     if (!(x >= e1.x && x <= e2.x)) {
       log(kBadX);
-      return 0.0;
+      return std::nullopt;
     }
     if (c1.x < e1.x) {
       log("MathRtrnDou: BezierY_FromKnownX -- you cannot pass a loop function. ptC1.X should be greater than "
           "ptE1.X if ptE2.X is.");
-      return 0.0;
+      return std::nullopt;
     }
     if (c2.x > e2.x) {
       log("MathRtrnDou: BezierY_FromKnownX -- you cannot pass a loop function. ptC2.X should be less than ptE2.X "
           "if ptE1.X is.");
-      return 0.0;
+      return std::nullopt;
     }
   } else {
     if (!(x <= e1.x && x >= e2.x)) {
       log(kBadX);
-      return 0.0;
+      return std::nullopt;
     }
     if (c1.x > e1.x) {
       log("MathRtrnDou: BezierY_FromKnownX -- you cannot pass a loop function. ptC1.X should be less than ptE1.X "
           "if ptE2.X is.");
-      return 0.0;
+      return std::nullopt;
     }
     if (c2.x < e2.x) {
       log("MathRtrnDou: BezierY_FromKnownX -- you cannot pass a loop function. ptC2.X should be greater than "
           "ptE2.X if ptE1.X is.");
-      return 0.0;
+      return std::nullopt;
     }
   }
-  setOk(ok, true);
   if (std::fabs(x - e1.x) < 1e-10) return e1.y;
   if (std::fabs(x - e2.x) < 1e-10) return e2.y;
 
@@ -277,7 +282,8 @@ double apexDenominator(double phi) { return (phi - kPi) + 2.0 / std::tan(phi / 2
 
 }  // namespace
 
-double Radius_1TriangleApexAngle2ApexArea(double phi, double A) {
+double Radius_1TriangleApexAngle2ApexArea(double phi, double A, bool* ok) {
+  setOk(ok, false);
   if (!(phi > 0.0 && phi < kPi)) {
     log("MathRtrnDouble: Radius_1TriangleApexAngle2ApexArea -- apexAng must be > 0 and < PI radians.");
     return 0.0;
@@ -286,9 +292,11 @@ double Radius_1TriangleApexAngle2ApexArea(double phi, double A) {
     log("MathRtrnDouble: Radius_1TriangleApexAngle2ApexArea -- apexArea cannot be negative.");
     return 0.0;
   }
+  setOk(ok, true);
   if (A == 0.0) return 0.0;
   const double den = apexDenominator(phi);
   if (den <= 0.0) {
+    setOk(ok, false);
     log("MathRtrnDouble: Radius_1TriangleApexAngle2ApexArea -- Denominator term <= 0. Floating point limit "
         "reached.");
     return 0.0;
@@ -296,7 +304,8 @@ double Radius_1TriangleApexAngle2ApexArea(double phi, double A) {
   return std::sqrt(2.0) * std::sqrt(A) / std::sqrt(den);
 }
 
-double ApexToCirc_1TriangleApexAngle2ApexArea(double phi, double A) {
+double ApexToCirc_1TriangleApexAngle2ApexArea(double phi, double A, bool* ok) {
+  setOk(ok, false);
   if (!(phi > 0.0 && phi < kPi)) {
     log("MathRtrnDouble: ApexToCirc_1TriangleApexAngle2ApexArea - Invalid apex angle.");
     return 0.0;
@@ -305,9 +314,11 @@ double ApexToCirc_1TriangleApexAngle2ApexArea(double phi, double A) {
     log("MathRtrnDouble: ApexToCirc_1TriangleApexAngle2ApexArea - Area cannot be negative.");
     return 0.0;
   }
+  setOk(ok, true);
   if (A == 0.0) return 0.0;
   const double den = apexDenominator(phi);
   if (den <= 0.0) {
+    setOk(ok, false);
     log("MathRtrnDouble: ApexToCirc_1TriangleApexAngle2ApexArea - Denominator evaluated to <= 0.");
     return 0.0;
   }

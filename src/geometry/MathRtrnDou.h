@@ -9,6 +9,7 @@
 // system-log line; nothing throws. Where 0 could also be a true answer, an
 // optional `ok` flag tells the caller which it is.
 #include <cstdint>
+#include <optional>
 
 #include "geometry/Point.h"
 
@@ -62,6 +63,9 @@ double BezierY_1Ay2By3Cy4Dy5t(double A, double B, double C, double D, double t);
 // their log line and give 0 with *ok false.
 double BezierY_FromKnownX(const Point& ptE1, const Point& ptE2, const Point& ptC1, const Point& ptC2, double x,
                           bool* ok = nullptr);
+// The same with the refusals as nullopt (each still writes its log line).
+std::optional<double> TryBezierY_FromKnownX(const Point& ptE1, const Point& ptE2, const Point& ptC1,
+                                            const Point& ptC2, double x);
 
 // --- Circular segments and chords ------------------------------------------
 // Chord angle a: the angle between the chord and the arc's tangent at an end,
@@ -100,9 +104,11 @@ double AreaRemainingSlideChord(double w, double d, double s, double t);
 
 // The corner circle tangent to both sides of an apex angle phi that leaves
 // area A between the apex and its near arc: its radius, and the distance
-// from the apex to its centre.
-double Radius_1TriangleApexAngle2ApexArea(double phi, double A);
-double ApexToCirc_1TriangleApexAngle2ApexArea(double phi, double A);
+// from the apex to its centre. An apex angle outside (0, pi), a negative
+// area or a denominator that rounds to 0 or below write a log line and give
+// 0 with *ok false; an area of 0 gives 0 with *ok true.
+double Radius_1TriangleApexAngle2ApexArea(double phi, double A, bool* ok = nullptr);
+double ApexToCirc_1TriangleApexAngle2ApexArea(double phi, double A, bool* ok = nullptr);
 
 // --- Triangles and the right-angled quadrilateral ---------------------------
 

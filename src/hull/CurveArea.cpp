@@ -2,16 +2,15 @@
 
 #include <cmath>
 
+#include "geometry/MathRtrnDou.h"
 #include "hull/HullKeys.h"
-#include "hull/HullNumeric.h"
 #include "util/CatchAll.h"
+#include "util/Numeric.h"
 #include "util/RuntimeException.h"
 #include "util/SysLog.h"
 
-using HullNumeric::kHalfPi;
-using HullNumeric::roundChecked;
-using HullNumeric::xLengthCosRadian;
-using HullNumeric::yLengthSinRadian;
+using MathRtrnDou::xLengthCosRadian;
+using MathRtrnDou::yLengthSinRadian;
 
 namespace {
 
@@ -35,7 +34,7 @@ struct Quarters {
   }
 };
 
-std::int64_t nearest(double v) { return roundChecked(v); }
+std::int64_t nearest(double v) { return Numeric::RoundToInt64Checked(v); }
 
 double scaleX(const CurveAreaCanvas& c, std::int64_t length) {
   if (length <= 0) throw InvalidArgumentException(QStringLiteral("The curve of areas cannot be drawn for a length of 0."));
@@ -85,7 +84,7 @@ void CurveArea::CalcFundamental(const DesignDict& kd) {
     const double A = aBow + aStern;
     if (!(A > 0.0))
       throw InvalidArgumentException(QStringLiteral("The curve of areas encloses no area: check its shape values."));
-    const std::int64_t centre = roundChecked(moment / A * 10.0);
+    const std::int64_t centre = Numeric::RoundToInt64Checked(moment / A * 10.0);
     prismaticAll = A / (V - E);
     prismaticBow = aBow / (L - E);
     prismaticStern = aStern / (V - L);
@@ -101,7 +100,7 @@ void CurveArea::DrawCurveOfAreas(CurveAreaCanvas& canvas, const DesignDict& kd, 
                                  double width, std::int64_t segments) {
   CatchAll::run(at("DrawCurveOfAreas"), [&] {
     SysLog::write(QStringLiteral("Running DrawCurveOfAreas"));
-    const double delta = segments > 0 ? kHalfPi / double(segments) : 0.0;
+    const double delta = segments > 0 ? MathRtrnDou::kQuarterTurn / double(segments) : 0.0;
     const Quarters q = Quarters::read(kd);
     const std::int64_t length = HullKeys::whole(kd, "Length");
     const std::int64_t H = canvas.Height();
@@ -234,7 +233,7 @@ double CurveArea::areaAtPoint(const DesignDict& kd, std::int64_t station) const 
     if (station <= q.e || station >= q.v) return 0.0;
     if (station == q.m) return maxArea;
     const bool bow = station < q.m;
-    double lo = 0.0, hi = kHalfPi, t = 0.0;
+    double lo = 0.0, hi = MathRtrnDou::kQuarterTurn, t = 0.0;
     for (int step = 0; step < 20; ++step) {
       t = (hi + lo) / 2.0;
       const double s = bow ? q.bow(t).first : q.stern(t).first;
@@ -277,7 +276,7 @@ void CurveArea::CalcFundamentalFromDisplacement(const DesignDict& kd, std::int64
     }
     const double total = aBow + aStern;
     if (!(total > 0.0)) throw InvalidArgumentException(QStringLiteral("The curve of areas encloses no area."));
-    const std::int64_t centre = roundChecked(moment / total);
+    const std::int64_t centre = Numeric::RoundToInt64Checked(moment / total);
     prismaticAll = total / (v - e);
     prismaticBow = aBow / (m - e);
     prismaticStern = aStern / (v - m);

@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/MathMethods.h"
+#include "geometry/MathRtrnDou.h"
+#include "geometry/curves/Catmull.h"
 #include "hull/HullKeys.h"
-#include "hull/HullNumeric.h"
 #include "hull/Pyl.h"
 #include "util/CatchAll.h"
+#include "util/Numeric.h"
 #include "util/RuntimeException.h"
 #include "util/SysLog.h"
-
-using HullNumeric::roundChecked;
 
 namespace Hy {
 
@@ -98,7 +99,7 @@ WaterlineKeys readWaterline(const DesignDict& d, bool check) {
 
 double waterlineAt(const WaterlineKeys& k, double x) {
   if (x < double(k.enter) || x > double(k.leave)) return 0.0;
-  if (HullNumeric::almostEqualUlps(x, k.locMax, 1)) return k.maxW / 2.0;
+  if (Numeric::AlmostEqualUlps(x, k.locMax, 1)) return k.maxW / 2.0;
   const double a = std::trunc(k.maxW / 2.0 - 2.0);
   if (x < k.locMax) {
     const double u = 1.0 + (double(k.enter) - x) / double(k.locMaxWhole - k.enter);
@@ -135,7 +136,7 @@ SeamKeys readSeam(const DesignDict& d, bool check) {
 
 double seamAt(const SeamKeys& k, double x) {
   const double h = std::trunc(k.maxW / 2.0);
-  if (HullNumeric::almostEqualUlps(x, k.locMax, 1)) return h;
+  if (Numeric::AlmostEqualUlps(x, k.locMax, 1)) return h;
   const double a = h - 2.0;
   if (x < k.locMax) {
     const double u = k.locMaxWhole != 0 ? 1.0 - x / double(k.locMaxWhole) : 0.0;
@@ -213,10 +214,10 @@ double keelAt(const KeelKeys& k, double x) {
   if (x == double(k.enter)) return 0.0;
   if (x == double(k.leave)) return 0.0;
   if (x <= double(k.enter)) {
-    return HullNumeric::bezierYFromKnownX({0.0, k.hb}, {double(k.enter), 0.0}, k.cb, k.ce, x).value_or(0.0);
+    return MathRtrnDou::TryBezierY_FromKnownX({0.0, k.hb}, {double(k.enter), 0.0}, k.cb, k.ce, x).value_or(0.0);
   }
   if (x >= double(k.leave)) {
-    return HullNumeric::bezierYFromKnownX({double(k.leave), 0.0}, {double(k.length), k.hs}, k.cl, k.cs, x)
+    return MathRtrnDou::TryBezierY_FromKnownX({double(k.leave), 0.0}, {double(k.length), k.hs}, k.cl, k.cs, x)
         .value_or(0.0);
   }
   if (x < double(k.startFlat))
@@ -228,7 +229,7 @@ double keelAt(const KeelKeys& k, double x) {
 
 std::vector<std::int64_t> sampleKeel(const KeelKeys& k) {
   std::vector<std::int64_t> a(size_t(k.length) + 1);
-  for (std::int64_t i = 0; i <= k.length; ++i) a[size_t(i)] = roundChecked(keelAt(k, double(i)) * 100.0);
+  for (std::int64_t i = 0; i <= k.length; ++i) a[size_t(i)] = Numeric::RoundToInt64Checked(keelAt(k, double(i)) * 100.0);
   return a;
 }
 
@@ -248,7 +249,7 @@ Slab computeSlab(const std::vector<std::int64_t>& keel, std::int64_t enter, std:
     sum += std::fabs(double(keel[size_t(k)]) / 100.0) * 2.0;
     s.half[size_t(k)] = depth * 2;
   }
-  s.volume = roundChecked(sum * 2.0);
+  s.volume = Numeric::RoundToInt64Checked(sum * 2.0);
   return s;
 }
 
@@ -321,15 +322,15 @@ AreaResult computeAreas(const AreaKeys& k, const std::vector<std::int64_t>& keel
   if (!(sum > 0.0) || !std::isfinite(sum)) refuse(QStringLiteral("the curve of areas encloses no area."));
   const double f = double(net) / sum;
   AreaResult r;
-  r.peak = roundChecked((f * p + s1) * 100.0);
+  r.peak = Numeric::RoundToInt64Checked((f * p + s1) * 100.0);
   r.areas.assign(n + 1, 0);
   double moment = 0.0;
   for (std::int64_t i = k.enter + 1; i <= k.leave - 1; ++i) {
-    const std::int64_t a = roundChecked((f * w[size_t(i)] + 2.0 * double(slab.half[size_t(i)]) / 100.0) * 100.0);
+    const std::int64_t a = Numeric::RoundToInt64Checked((f * w[size_t(i)] + 2.0 * double(slab.half[size_t(i)]) / 100.0) * 100.0);
     r.areas[size_t(i)] = a;
     moment += (double(a) / 100.0) * double(i);
   }
-  r.centre = roundChecked(moment / double(volume));
+  r.centre = Numeric::RoundToInt64Checked(moment / double(volume));
   return r;
 }
 
@@ -400,24 +401,34 @@ double GetY_SternUnderWater(double x, double a, double b, double h, std::int64_t
   return CatchAll::run(at("GetY_SternUnderWater"), 0.0, [&] { return underWater(false, x, a, b, h, m, e); });
 }
 
+namespace {
+// The deck points that shape this hull's deck. Points at or beyond the stern
+// end do not, but they stay in the design (a longer hull brings them back);
+// an unpaired last value is ignored.
+std::vector<Point> deckPointsOfThisHull(const DesignDict& design, std::int64_t lengthWhole) {
+  const std::vector<std::int64_t> v = parseDeckNumbers(HullKeys::text(design, "DeckPts"));
+  std::vector<Point> pts;
+  pts.reserve(v.size() / 2);
+  for (size_t j = 0; j + 1 < v.size(); j += 2) {
+    if (v[j] >= lengthWhole) break;
+    pts.push_back({double(v[j]), double(v[j + 1])});
+  }
+  return pts;
+}
+}  // namespace
+
 std::vector<Point> deckControlPoints(const DesignDict& design) {
   const double length = HullKeys::real(design, "Length");
   const std::int64_t lengthWhole = HullKeys::whole(design, "Length");
   if (lengthWhole <= 0) refuse(QStringLiteral("\"Length\" must be above 0."));
   const double hb = HullKeys::real(design, "SeamHtBow"), hs = HullKeys::real(design, "SeamHtStern");
   const std::int64_t hbWhole = HullKeys::whole(design, "SeamHtBow"), hsWhole = HullKeys::whole(design, "SeamHtStern");
-  const std::vector<std::int64_t> v = parseDeckNumbers(HullKeys::text(design, "DeckPts"));
+  const std::vector<Point> deck = deckPointsOfThisHull(design, lengthWhole);
   std::vector<Point> pts;
-  pts.reserve(v.size() / 2 + 4);
+  pts.reserve(deck.size() + 4);
   pts.push_back({-10.0, double(hbWhole - 50)});
   pts.push_back({0.0, hb});
-  // Deck points at or beyond the stern end do not shape this hull's deck,
-  // but they stay in the design (a longer hull brings them back); an
-  // unpaired last value is ignored.
-  for (size_t j = 0; j + 1 < v.size(); j += 2) {
-    if (v[j] >= lengthWhole) break;
-    pts.push_back({double(v[j]), double(v[j + 1])});
-  }
+  pts.insert(pts.end(), deck.begin(), deck.end());
   pts.push_back({length, hs});
   pts.push_back({double(lengthWhole + 10), double(hsWhole - 50)});
   return pts;
@@ -429,9 +440,9 @@ std::vector<Point> GetDeckCatmull(const DesignDict& design) {
 
 std::int64_t riHighestDeck(const DesignDict& design) {
   return CatchAll::run(at("riHighestDeck"), std::int64_t(0), [&] {
-    const std::vector<std::int64_t> v = readDeckNumbers(design);
     std::int64_t best = 0;
-    for (size_t i = 1; i < v.size(); i += 2) best = std::max(best, v[i]);
+    for (const Point& p : deckPointsOfThisHull(design, HullKeys::whole(design, "Length")))
+      best = std::max(best, std::int64_t(p.y));
     return best;
   });
 }
@@ -442,7 +453,7 @@ bool FillWaterline(const DesignDict& design) {
   return CatchAll::run(at("FillWaterline"), false, [&] {
     const WaterlineKeys k = readWaterline(design, true);
     std::vector<std::int64_t> a(size_t(k.lengthWhole) + 1);
-    for (std::int64_t i = 0; i <= k.lengthWhole; ++i) a[size_t(i)] = roundChecked(waterlineAt(k, double(i)) * 100.0);
+    for (std::int64_t i = 0; i <= k.lengthWhole; ++i) a[size_t(i)] = Numeric::RoundToInt64Checked(waterlineAt(k, double(i)) * 100.0);
     waL = std::move(a);
     return true;
   });
@@ -461,14 +472,14 @@ bool FillBirdSideSeamline(DesignDict& design) {
     std::int64_t low = 1999999999;
     for (std::int64_t i = 0; i <= n; ++i) {
       const double w = seamAt(k, double(i));
-      plan[size_t(i)] = roundChecked(w * 100.0);
+      plan[size_t(i)] = Numeric::RoundToInt64Checked(w * 100.0);
       const double h = double(i) * slope + bow + w * tilt;
-      side[size_t(i)] = roundChecked(h * 100.0);
+      side[size_t(i)] = Numeric::RoundToInt64Checked(h * 100.0);
       low = std::min(low, side[size_t(i)]);
     }
     smB = std::move(plan);
     smS = std::move(side);
-    design.set(QStringLiteral("SeamHtLow"), KDValue(static_cast<long long>(roundChecked(double(low) / 100.0))));
+    design.set(QStringLiteral("SeamHtLow"), KDValue(static_cast<long long>(Numeric::RoundToInt64Checked(double(low) / 100.0))));
     return true;
   });
 }
@@ -516,10 +527,11 @@ bool FillDeckProfile(const DesignDict& design) {
   return CatchAll::run(at("FillDeckProfile"), false, [&] {
     const std::int64_t length = HullKeys::whole(design, "Length");
     const std::vector<Point> control = deckControlPoints(design);
-    const auto samples = HullNumeric::catmullCentripetal(control, 100);
+    // Centripetal (alpha 5), 100 samples a segment.
+    const auto samples = Catmull::TryMultiSegment(control, 5, 100);
     if (!samples) refuse(QStringLiteral("the deck points are not in order from bow to stern."));
-    auto values = HullNumeric::valuesAtEveryIntegerX(*samples, 100.0);
-    if (!values) refuse(QStringLiteral("the deck line has fewer than two points."));
+    auto values = MathMethods::TryPointArrayEveryIntegerX(*samples, TO_FROM_INTEGER);
+    if (!values) refuse(QStringLiteral("the deck line cannot be sampled per millimetre."));
     // One element per station, as every other array: a sample that strays
     // past the stern tip is dropped, a short tail takes the stern height.
     const std::int64_t sternValue = values->back();
@@ -586,7 +598,7 @@ const Where& where_ExitAngleWaterSeam() {
 }
 
 double quotientAngle(double run, double rise) {
-  if (rise == 0.0) return run == 0.0 ? 0.0 : std::copysign(HullNumeric::kHalfPi, run);
+  if (rise == 0.0) return run == 0.0 ? 0.0 : std::copysign(MathRtrnDou::kQuarterTurn, run);
   return std::atan(run / rise);
 }
 

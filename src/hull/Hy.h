@@ -56,7 +56,8 @@ double GetY_SternUnderWater(double x, double a, double b, double h, std::int64_t
 // "DeckPts" that lie before "Length", stern end, stern guide. Deck points at
 // or beyond "Length" are left out here and kept in the design.
 std::vector<Point> GetDeckCatmull(const DesignDict& design);
-// Highest deck-point height in whole mm, never below 0.
+// Highest height in whole mm of the deck points that shape the deck (those
+// before "Length", as in GetDeckCatmull), never below 0.
 std::int64_t riHighestDeck(const DesignDict& design);
 
 // ---- Fills ----

@@ -93,7 +93,7 @@ void PolyHullProfile(const DesignDict& design, std::int64_t step) {
     const std::int64_t length = HullKeys::whole(design, "Length");
     const std::int64_t startFlat = HullKeys::whole(design, "HullStartFlat");
     const std::int64_t endFlat = HullKeys::whole(design, "HullEndFlat");
-    const double draft = -double(HullKeys::whole(design, "Draft"));
+    const double draft = -HullKeys::real(design, "Draft");  // as the keel fill reads it
     const double sternHeight = HullKeys::real(design, "SeamHtStern");
     const double lengthReal = HullKeys::real(design, "Length");
     std::vector<Point> nodes;

@@ -5,10 +5,13 @@
 #include <cmath>
 #include <optional>
 
+#include "geometry/MathByRef.h"
+#include "geometry/MathRtrnDou.h"
+#include "geometry/MathRtrnPt.h"
 #include "hull/HullKeys.h"
-#include "hull/HullNumeric.h"
 #include "hull/Hy.h"
 #include "util/CatchAll.h"
+#include "util/ErrorHandling.h"
 #include "util/RuntimeException.h"
 #include "util/SysLog.h"
 
@@ -46,73 +49,39 @@ const Where& where_SolveSection() {
   return w;
 }
 
-double dist(Point a, Point b) { return std::hypot(b.x - a.x, b.y - a.y); }
-Point mid(Point a, Point b) { return {(a.x + b.x) / 2.0, (a.y + b.y) / 2.0}; }
+double dist(Point a, Point b) { return MathRtrnDou::Distance2Points(a.x, a.y, b.x, b.y); }
+Point mid(Point a, Point b) { return MathRtrnPt::MidpointTwoPoints(a, b); }
 
-// ---- circle and chord helpers (half-section frame) ----------------------------
+// ---- circle and chord helpers (half-section frame), on the geometry kernel ----
 
-// Area of the smaller segment a chord cuts from a circle of radius r.
-double chordAreaRadiusChord(double r, double chord) {
-  if (r <= 0.0 || chord <= 0.0) return 0.0;
-  if (chord > 2.0 * r) {
-    SysLog::write(QStringLiteral("MathRtrnDou: ChordArea_1Radius2Chord - Chord cannot exceed diameter."));
-    return 0.0;
-  }
-  const double a = std::asin(chord / (2.0 * r));
-  return r * r / 2.0 * (2.0 * a - std::sin(2.0 * a));
-}
+double chordAreaRadiusChord(double r, double chord) { return MathRtrnDou::ChordArea_1Radius2Chord(r, chord); }
+double chordAreaChordAngle(double chord, double a) { return MathRtrnDou::ChordArea_1Chord2ChordAngle(chord, a); }
 
-// Area of the segment on a chord whose half central angle is a.
-double chordAreaChordAngle(double chord, double a) {
-  if (chord <= 0.0 || a <= 0.0 || std::sin(a) == 0.0) return 0.0;
-  const double r = chord / (2.0 * std::sin(a));
-  return r * r / 2.0 * (2.0 * a - std::sin(2.0 * a));
-}
-
-// Half central angle of the segment on the chord with the given area, by
-// bisection on [lo, hi]; also its radius.
+// Half central angle of the segment on the chord with the given area, and
+// its radius: searched below a quarter turn of half angle (wideHalfAngle, a
+// segment up to the half disc) or below an eighth (the diagonal's own arcs).
+// A refused search gives a zero half angle.
 struct SegmentFit {
   double halfAngle = 0.0;
   double radius = 0.0;
 };
-SegmentFit segmentFromChordArea(double chord, double area, double hi) {
+SegmentFit segmentFromChordArea(double chord, double area, bool wideHalfAngle) {
   SegmentFit f;
-  if (chord <= 0.0 || area <= 0.0) {
-    SysLog::write(QStringLiteral("MathRtrnDouble: ChordAngle_1Chord2ChordArea - Invalid chord or area <= 0."));
+  if (wideHalfAngle) {
+    double centreToChord = 0.0, rest = 0.0;
+    if (!MathByRef::GetFromChordAndChordArea(chord, area, f.halfAngle, f.radius, centreToChord, rest)) return {};
     return f;
   }
-  double lo = 0.0;
-  for (int round = 0; round < 20; ++round) {
-    const double m = (lo + hi) / 2.0;
-    if (std::sin(m) == 0.0) break;
-    const double r = chord / (2.0 * std::sin(m));
-    const double a = r * r / 2.0 * (2.0 * m - std::sin(2.0 * m));
-    f = {m, r};
-    if (area <= a)
-      hi = m;
-    else
-      lo = m;
-    if (std::fabs(a - area) < 0.001 * area) break;
-  }
+  bool ok = false;
+  f.halfAngle = MathRtrnDou::ChordAngle_1Chord2ChordArea(chord, area, &ok);
+  if (!ok) return {};
+  f.radius = MathRtrnDou::Radius_1Chord2ChordAngle(chord, f.halfAngle, &ok);
+  if (!ok) return {};
   return f;
 }
 
-// Where the line through p1 perpendicular to p1–p2 meets the line through p3
-// perpendicular to p3–p4; nullopt (and a log line) when they do not meet.
 std::optional<Point> perpendicularsMeet(Point p1, Point p2, Point p3, Point p4) {
-  const double n1x = -(p2.y - p1.y), n1y = p2.x - p1.x;
-  const double n2x = -(p4.y - p3.y), n2y = p4.x - p3.x;
-  if ((n1x == 0.0 && n1y == 0.0) || (n2x == 0.0 && n2y == 0.0)) {
-    SysLog::write(QStringLiteral("MathRtrnPt: IntersectionPerpendicularsOffTwoLines has undefined lines (points are identical)."));
-    return std::nullopt;
-  }
-  const double den = n1x * n2y - n1y * n2x;
-  if (std::fabs(den) <= 1e-14 * std::hypot(n1x, n1y) * std::hypot(n2x, n2y)) {
-    SysLog::write(QStringLiteral("MathRtrnPt: IntersectionPerpendicularsOffTwoLines has parallel lines. No intersection possible."));
-    return std::nullopt;
-  }
-  const double t = ((p3.x - p1.x) * n2y - (p3.y - p1.y) * n2x) / den;
-  return Point{p1.x + t * n1x, p1.y + t * n1y};
+  return MathRtrnPt::TryIntersectionPerpendicularsOffTwoLines(p1, p2, p3, p4);
 }
 
 Point requireMeet(std::optional<Point> p) {
@@ -125,29 +94,22 @@ Point requireMeet(std::optional<Point> p) {
 // distance.
 std::optional<std::pair<double, double>> apexCircle(double theta, double area) {
   if (area == 0.0) return std::pair{0.0, 0.0};
-  const double den = theta - kPi + 2.0 / std::tan(theta / 2.0);
-  if (theta <= 0.0 || theta >= kPi || area < 0.0 || !(den > 0.0)) {
-    SysLog::write(QStringLiteral("MathRtrnDou: Radius_1TriangleApexAngle2ApexArea - invalid apex angle or area."));
-    return std::nullopt;
-  }
-  const double r = std::sqrt(2.0 * area / den);
-  return std::pair{r, r / std::sin(theta / 2.0)};
+  bool ok = false;
+  const double r = MathRtrnDou::Radius_1TriangleApexAngle2ApexArea(theta, area, &ok);
+  if (!ok) return std::nullopt;
+  return std::pair{r, MathRtrnDou::ApexToCirc_1TriangleApexAngle2ApexArea(theta, area)};
 }
 
 // The lower of the two points at distance r from both c1 and c2.
 std::optional<Point> lowerMeetingPoint(Point c1, Point c2, double r) {
-  const double e = dist(c1, c2);
-  if (e == 0.0 || e > 2.0 * r) return std::nullopt;
-  const Point m = mid(c1, c2);
-  const double h = std::sqrt(std::max(0.0, r * r - e * e / 4.0));
-  const double ux = -(c2.y - c1.y) / e, uy = (c2.x - c1.x) / e;
-  const Point a{m.x + h * ux, m.y + h * uy}, b{m.x - h * ux, m.y - h * uy};
-  return a.y < b.y ? a : b;
+  Point p = kAbsentPoint;
+  std::int64_t count = 0;
+  MathByRef::IntersectTwoSameCircleLowY(c1, c2, r, p, count);
+  if (count == 0) return std::nullopt;
+  return p;
 }
 
-double triangleArea(Point a, Point b, Point c) {
-  return std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2.0;
-}
+double triangleArea(Point a, Point b, Point c) { return MathRtrnDou::TriangleAreaFromVertices2D(a, b, c); }
 
 double depth(const HUWV::Values& v) { return std::fabs(v.drft); }
 
@@ -303,7 +265,7 @@ void Bottom06(const HUWV::Values& v, UWArea& r) {
 }
 
 void Bottom05(const HUWV::Values& v, UWArea& r) {
-  const double theta = segmentFromChordArea(v.diagonalLength, v.diagonalAreaPlus - v.halfUnderWA, kPi / 4.0).halfAngle;
+  const double theta = segmentFromChordArea(v.diagonalLength, v.diagonalAreaPlus - v.halfUnderWA, false).halfAngle;
   if (!(theta > 0.0)) return Bottom06(v, r);  // nothing to hollow out
   const double rad = v.diagonalLength / (2.0 * std::sin(theta));
   const double beta = std::fabs(v.overLatDiagAng - theta);
@@ -331,10 +293,10 @@ void Bottom05Square(const HUWV::Values& v, UWArea& r) {
   const Point k = v.pDraftEdgeMinArea, w = v.pLateralEdgeWaterline;
   const double area = v.diagonalAreaPlus - v.halfUnderWA;
   if (area > kPi * v.diagonalLength * v.diagonalLength / 8.0) {
-    SysLog::write(QStringLiteral("Impossible to get an area that big with a chord this small"));
+    SysLog::write(QStringLiteral("UWXS.Bottom05Square: Impossible to get an area that big with a chord this small"));
     return;
   }
-  const SegmentFit f = segmentFromChordArea(v.diagonalLength, area, kHalfPi);
+  const SegmentFit f = segmentFromChordArea(v.diagonalLength, area, true);
   if (!(f.halfAngle > 0.0)) return Bottom06(v, r);
   const std::optional<Point> o = lowerMeetingPoint(k, w, f.radius);
   if (!o) throw InvalidArgumentException(QStringLiteral("The hollow arc of this section has no centre."));
@@ -348,7 +310,7 @@ void Bottom05Square(const HUWV::Values& v, UWArea& r) {
 }
 
 void Bottom07(const HUWV::Values& v, UWArea& r) {
-  const double theta = segmentFromChordArea(v.diagonalLength, v.halfUnderWA - v.diagonalAreaPlus, kPi / 4.0).halfAngle;
+  const double theta = segmentFromChordArea(v.diagonalLength, v.halfUnderWA - v.diagonalAreaPlus, false).halfAngle;
   if (!(theta > 0.0)) return Bottom06(v, r);
   const double rad = v.diagonalLength / (2.0 * std::sin(theta));
   const double gamma = std::fabs(v.underLatDiagAng - theta);
@@ -363,7 +325,7 @@ void Bottom07(const HUWV::Values& v, UWArea& r) {
 }
 
 void Bottom07SameAvailableAngle(const HUWV::Values& v, UWArea& r) {
-  const SegmentFit f = segmentFromChordArea(v.diagonalLength, v.halfUnderWA - v.diagonalAreaPlus, kHalfPi);
+  const SegmentFit f = segmentFromChordArea(v.diagonalLength, v.halfUnderWA - v.diagonalAreaPlus, true);
   if (!(f.halfAngle > 0.0)) return Bottom06(v, r);
   const double gamma = std::fabs(f.halfAngle - v.underLatDiagAng);
   r.arshStartAngle = gamma;
@@ -617,7 +579,21 @@ const char* SolveSection(const HUWV::Values& v, UWArea& r) {
 
 // ---- the table -------------------------------------------------------------------
 
-void MarkOutOfDate() { isInitialized = isUptoDate_acUWA = isUptoDate_acUWA_cm = false; }
+namespace {
+// The held-displacement figures of the present build of the table, and
+// whether its shortfall line was written.
+std::optional<HeldDisplacement> heldOfThisBuild;
+bool heldLineWritten = false;
+void forgetHeld() {
+  heldOfThisBuild.reset();
+  heldLineWritten = false;
+}
+}  // namespace
+
+void MarkOutOfDate() {
+  isInitialized = isUptoDate_acUWA = isUptoDate_acUWA_cm = false;
+  forgetHeld();
+}
 
 bool NeedsInitialization(const DesignDict& kd) {
   return CatchAll::run(at("NeedsInitialization"), false, [&] {
@@ -637,6 +613,7 @@ void Initialize_acUWA(const DesignDict& kd, bool force) {
     const std::int64_t length = HullKeys::whole(kd, "Length");
     if (length < 0) throw InvalidArgumentException(QStringLiteral("The section table needs a length of 0 or more."));
     acUWA.assign(size_t(length) + 1, UWArea{});
+    forgetHeld();
     isInitialized = true;
     isUptoDate_acUWA = isUptoDate_acUWA_cm = false;
   });
@@ -678,6 +655,106 @@ void FillAll_acUWA_cm(const DesignDict& kd) {
   });
 }
 
+double HeldHalfArea(const UWArea& r, const HUWV::Values& v) {
+  const std::int64_t t = r.bottomType;
+  if (r.positionMM < 0 || t < 0) return 0.0;
+  if (t == 0) return v.halfMinArea;
+  const Point top{v.halfMinKeel, 0.0}, K = v.pDraftEdgeMinArea, W = v.pLateralEdgeWaterline;
+  std::vector<Point> poly{top, K};
+  double segment = 0.0;
+  if (t == 12) {
+    poly.push_back(v.pOppositeIntersect);
+  } else if (t == 13) {
+    poly.push_back(r.pJK);
+  } else if (t != 6) {
+    auto onArc = [&](double phi) {
+      return Point{r.pCircleCtr.x + r.radius * std::cos(phi), r.pCircleCtr.y - r.radius * std::sin(phi)};
+    };
+    const Point first = onArc(r.arshStartAngle), last = onArc(r.arshStartAngle + r.arshArcAngle);
+    const bool hollow = t <= 5;  // hollow arcs run from the keel end, full ones from the waterline end
+    if (r.hasLegKeel) poly.push_back(r.pJK);
+    poly.push_back(hollow ? first : last);
+    poly.push_back(hollow ? last : first);
+    if (r.hasLegWater) poly.push_back(r.pJW);
+    const double phi = std::fabs(r.arshArcAngle);
+    segment = r.radius * r.radius / 2.0 * (phi - std::sin(phi));
+    if (hollow) segment = -segment;
+  }
+  poly.push_back(W);
+  double twice = 0.0;
+  for (size_t i = 0; i < poly.size(); ++i) {
+    const Point& a = poly[i];
+    const Point& b = poly[(i + 1) % poly.size()];
+    twice += a.x * b.y - b.x * a.y;
+  }
+  const double held = std::fabs(twice) / 2.0 + segment + v.halfMinArea;
+  return std::isfinite(held) ? held : 0.0;
+}
+
+namespace {
+// While the held displacement is checked a failure of one station's solving
+// goes to the system log, not to a report window: a window asks after every
+// change.
+class ReportsToLog {
+ public:
+  ReportsToLog()
+      : previous_(ErrorHandling::setReportOpener([](const QString& text) { SysLog::write(text); })) {}
+  ~ReportsToLog() { ErrorHandling::setReportOpener(std::move(previous_)); }
+  ReportsToLog(const ReportsToLog&) = delete;
+  ReportsToLog& operator=(const ReportsToLog&) = delete;
+
+ private:
+  ErrorHandling::ReportOpener previous_;
+};
+
+bool hullFilledTo(std::int64_t length) {
+  for (const auto* a : {&Hy::uwA, &Hy::waL, &Hy::htHP})
+    if (std::int64_t(a->size()) != length + 1) return false;
+  return true;
+}
+}  // namespace
+
+HeldDisplacement CheckHeldDisplacement(const DesignDict& kd) {
+  const ReportsToLog quiet;
+  try {
+    const std::int64_t length = HullKeys::whole(kd, "Length");
+    HullKeys::whole(kd, "Enter");
+    HullKeys::whole(kd, "Leave");
+    HullKeys::real(kd, "BottomAngleDegree");
+    HullKeys::real(kd, "SideAngleDegree");
+    if (length < 0 || !hullFilledTo(length)) return {};
+    Initialize_acUWA(kd, false);
+    if (!isInitialized) return {};
+    if (heldOfThisBuild) return *heldOfThisBuild;
+    FillAll_acUWA_cm(kd);
+    // Every tenth station stands for the ten millimetres about it (the ends
+    // of the curve of areas are 0, so this is the trapezoid rule).
+    double asked = 0.0, held = 0.0;  // mm³
+    for (std::int64_t p = 0; p <= length; p += 10) {
+      const double askedHalf = double(Hy::uwA[size_t(p)]) / 100.0 / 2.0;
+      if (askedHalf <= 0.0) continue;
+      asked += 2.0 * askedHalf * 10.0;
+      const UWArea& r = acUWA[size_t(p)];
+      if (r.positionMM == p && HUWV::CalcValues(kd, p)) held += 2.0 * HeldHalfArea(r, HUWV::cur) * 10.0;
+    }
+    HeldDisplacement h{asked / 1000.0, held / 1000.0, held < 0.99 * asked};
+    heldOfThisBuild = h;
+    if (h.shortfall && !heldLineWritten) {
+      heldLineWritten = true;
+      SysLog::write(QStringLiteral("UWXS.CheckHeldDisplacement: the solved sections hold %1 cm³ of the %2 cm³ "
+                                   "displacement asked (%3 %).")
+                        .arg(std::llround(h.held_cm3))
+                        .arg(std::llround(h.asked_cm3))
+                        .arg(asked > 0.0 ? 100.0 * held / asked : 0.0, 0, 'f', 1));
+    }
+    return h;
+  } catch (const std::exception& e) {
+    SysLog::write(QStringLiteral("UWXS.CheckHeldDisplacement: no figures (") + QString::fromUtf8(e.what()) +
+                  QStringLiteral(")."));
+    return {};
+  }
+}
+
 void ExitAngleSmooth(const DesignDict& kd) {
   CatchAll::run(at("ExitAngleSmooth"), [&] {
     const auto last = std::int64_t(acUWA.size()) - 1;
@@ -698,7 +775,7 @@ void ExitAngleSmooth(const DesignDict& kd) {
     solve({1, 2, 3, L - 1, L - 2, L - 3, E - 1, E - 2, E + 300, E + 301});
     if (inside(3)) e(1) = e(2) - (e(3) - e(2));
     auto curve = [](Point p0, Point p3, Point p1, Point p2, double x) {
-      return HullNumeric::bezierYFromKnownX(p0, p3, p1, p2, x);
+      return MathRtrnDou::TryBezierY_FromKnownX(p0, p3, p1, p2, x);
     };
     if (inside(E - 2) && inside(E + 301)) {
       const Point p0{double(E - 1), e(E - 1)}, p3{double(E + 300), e(E + 300)};

@@ -48,6 +48,26 @@ const char* SolveSection(const HUWV::Values& v, UWArea& rec);
 double AreaBottom9KeelSlide(const HUWV::Values& v, Point p);
 double AreaBottom9WaterSlide(const HUWV::Values& v, Point p);
 
+// The half area (mm², keel strip included) that the solved record r holds at
+// a station whose values are v, from its outline: the keel strip, the legs
+// and the chord of the arc, less the arc's segment for the hollow types 1 to
+// 5 and plus it for the full types 7 to 11. 0 for a station not solved.
+double HeldHalfArea(const UWArea& r, const HUWV::Values& v);
+
+// The displacement the solved sections hold against the one asked, both
+// from every tenth station (the ten-millimetre table, solved here when it
+// is not yet). Where the solver cannot hold a section's area (the keel on
+// the waterline between "Enter" and "Leave" leaves only the keel strip) the
+// held figure falls short; a shortfall over 1 % writes one log line, at most
+// once per build of the table. Never reports or opens anything: a hull not
+// filled up to "Length" answers zeros.
+struct HeldDisplacement {
+  double asked_cm3 = 0;
+  double held_cm3 = 0;
+  bool shortfall = false;  // held < 99 % of asked
+};
+HeldDisplacement CheckHeldDisplacement(const DesignDict& kd);
+
 }  // namespace UWXS
 
 #include <QString>

@@ -79,34 +79,41 @@ bool Catmull::CatmullSegment(double x0, double y0, double x1, double y1, double 
   });
 }
 
+std::optional<std::vector<Point>> Catmull::TryMultiSegment(const std::vector<Point>& points, std::int64_t alpha,
+                                                           std::int64_t perSegment) {
+  if (!chainInOrder(points)) return std::nullopt;
+  const double a = clampAlpha(alpha);
+  perSegment = std::clamp<std::int64_t>(perSegment, 4, 500);
+  const std::int64_t segments = std::max<std::int64_t>(std::int64_t(points.size()) - 3, 0);
+  std::vector<Point> samples;
+  samples.reserve(size_t(segments * perSegment));
+  const std::int64_t n = perSegment - 1;
+  for (std::int64_t s = 1; s <= segments; ++s) {
+    const Point& p0 = points[size_t(s - 1)];
+    const Point& p1 = points[size_t(s)];
+    const Point& p2 = points[size_t(s + 1)];
+    const Point& p3 = points[size_t(s + 2)];
+    for (std::int64_t i = 0; i <= n; ++i) samples.push_back(Evaluate(p0, p1, p2, p3, a, double(i) / double(n)));
+  }
+  std::stable_sort(samples.begin(), samples.end(),
+                   [](const Point& p, const Point& q) { return CurveNumeric::TotalLess(p.x, q.x); });
+  // Each joint of two segments is sampled twice; one copy stays.
+  CurveNumeric::RemoveAdjacentRepeats(samples, [](const Point& p, const Point& before) {
+    return std::fabs(p.x - before.x) < 0.0001;
+  });
+  return samples;
+}
+
 bool Catmull::CatmullMultiSegment(const std::vector<Point>& points, std::int64_t alpha, std::vector<Point>& out,
                                   std::int64_t perSegment) {
   return CatchAll::run(at("CatmullMultiSegment"), false, [&] {
-    const double a = clampAlpha(alpha);
-    perSegment = std::clamp<std::int64_t>(perSegment, 4, 500);
-    if (!chainInOrder(points)) {
+    auto samples = TryMultiSegment(points, alpha, perSegment);
+    if (!samples) {
       out.clear();
       refuseChain();
       return false;
     }
-    const std::int64_t segments = std::max<std::int64_t>(std::int64_t(points.size()) - 3, 0);
-    std::vector<Point> samples;
-    samples.reserve(size_t(segments * perSegment));
-    const std::int64_t n = perSegment - 1;
-    for (std::int64_t s = 1; s <= segments; ++s) {
-      const Point& p0 = points[size_t(s - 1)];
-      const Point& p1 = points[size_t(s)];
-      const Point& p2 = points[size_t(s + 1)];
-      const Point& p3 = points[size_t(s + 2)];
-      for (std::int64_t i = 0; i <= n; ++i) samples.push_back(Evaluate(p0, p1, p2, p3, a, double(i) / double(n)));
-    }
-    std::stable_sort(samples.begin(), samples.end(),
-                     [](const Point& p, const Point& q) { return CurveNumeric::TotalLess(p.x, q.x); });
-    // Each joint of two segments is sampled twice; one copy stays.
-    CurveNumeric::RemoveAdjacentRepeats(samples, [](const Point& p, const Point& before) {
-      return std::fabs(p.x - before.x) < 0.0001;
-    });
-    out = std::move(samples);
+    out = std::move(*samples);
     return true;
   });
 }

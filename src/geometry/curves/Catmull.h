@@ -7,6 +7,7 @@
 // Control points out of X order are refused: a message says so and the
 // output is emptied, so that no earlier result is mistaken for this one.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "geometry/Dou2Array.h"
@@ -27,6 +28,11 @@ class Catmull {
   // removed. Fewer than four points give an empty result. False when refused.
   bool CatmullMultiSegment(const std::vector<Point>& points, std::int64_t alpha, std::vector<Point>& out,
                            std::int64_t perSegment);
+
+  // The quiet form of the chain: nullopt for points out of X order; it
+  // never reports, logs or throws. Hull code calls this one.
+  static std::optional<std::vector<Point>> TryMultiSegment(const std::vector<Point>& points, std::int64_t alpha,
+                                                           std::int64_t perSegment);
 
   // The same into a table, x in column 1 and y in column 2; the chain takes
   // 5..100 samples per segment and is ordered and thinned by the table's
