@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/MathRtrnPt.h"
 #include "hull/HullKeys.h"
 #include "hull/Hy.h"
 #include "util/RuntimeException.h"
@@ -15,12 +16,9 @@ namespace {
 constexpr double kHalfPi = 1.570796326794897;
 constexpr double kDegree = 0.017453293;
 
+// Where the bottom line meets the side line; (0, 0) for lines that do not meet.
 Point intersectLines(Point p1, Point p2, Point p3, Point p4) {
-  const double d1x = p2.x - p1.x, d1y = p2.y - p1.y, d2x = p4.x - p3.x, d2y = p4.y - p3.y;
-  const double den = d1x * d2y - d1y * d2x;
-  if (den == 0.0) return {0.0, 0.0};
-  const double t = ((p3.x - p1.x) * d2y - (p3.y - p1.y) * d2x) / den;
-  return {p1.x + t * d1x, p1.y + t * d1y};
+  return MathRtrnPt::TryIntersectionTwoLinesTwoPointEachLine(p1, p2, p3, p4).value_or(Point{0.0, 0.0});
 }
 }  // namespace
 
