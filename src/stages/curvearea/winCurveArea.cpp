@@ -13,9 +13,6 @@
 #include <QTimer>
 #include <cmath>
 
-#include "app/App.h"
-#include "app/MainMenuBar.h"
-#include "app/WindowManager.h"
 #include "canvas/cnIsotropic.h"
 #include "help/labAsk.h"
 #include "controls/ccGaugeColumns.h"
@@ -125,7 +122,7 @@ bool isJoiner(QChar c) { return c == u'-' || c == u'\''; }
 }  // namespace
 
 winCurveArea::winCurveArea(QWidget* parent)
-    : StageWindowBase(kWin, QStringLiteral("Curve of Areas"), WindowManager::CurveArea, false, parent) {
+    : StageWindowBase(kWin, QStringLiteral("Curve of Areas"), StageIds::CurveArea, false, parent) {
   // Values no stage allows are brought into their limits before any control
   // or the canvas reads them, so the first picture shows what the design holds.
   CatchAll::run(method("RecalcEverything"), [&] { CurveAreaStage::ClampStageValues(KD()); });
@@ -134,15 +131,13 @@ winCurveArea::winCurveArea(QWidget* parent)
   setWindowFlag(Qt::WindowCloseButtonHint, false);
   setWindowFlag(Qt::WindowFullscreenButtonHint, false);
   CreateControls();
-  BindMenus();
   resize(kDesignWidth, kDesignHeight);
 }
 
 winCurveArea::~winCurveArea() = default;
 
 DesignDict& winCurveArea::KD() const {
-  if (!App::exists() || !App::instance().Vesk) throw NilObjectException(QStringLiteral("No open design"));
-  return App::instance().Vesk->KD;
+  return design().KD;
 }
 
 void winCurveArea::CreateControls() {
@@ -220,14 +215,7 @@ void winCurveArea::CreateControls() {
   };
   for (const RowSpec& s : rows) makeRow(s);
 
-  puChoseWindow_ = MakeStageChooser(QStringLiteral("Curve Area"),
-                                    {{QStringLiteral("EnterExit"), WindowManager::EnterExit},
-                                     {QStringLiteral("Profile"), WindowManager::DeckHullProfile},
-                                     {QStringLiteral("Seamline"), WindowManager::Seamline},
-                                     {QStringLiteral("Waterline"), WindowManager::Waterline},
-                                     {QStringLiteral("CrossX"), WindowManager::CrossX},
-                                     {QStringLiteral("Angle"), WindowManager::Angle}},
-                                    board_);
+  puChoseWindow_ = MakeStageChooser(QStringLiteral("Curve Area"), OtherStageRows(StageIds::CurveArea), board_);
   place(puChoseWindow_, "puChoseWindow", {1140, 705, 120, 20}, A::BottomRight);
 
   cnvCA_ = new cnIsotropic;
@@ -281,53 +269,6 @@ void winCurveArea::CreateControls() {
   };
   for (const RowSpec& s : lower) makeRow(s);
   setTabOrder(tfDesigner_, taDesignNote_);
-}
-
-void winCurveArea::BindMenus() {
-  QMenuBar* bar = menuBar();
-  auto rebind = [&](const QString& id, std::function<bool()> handler) {
-    if (QAction* a = MainMenuBar::Item(bar, id)) QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
-    MainMenuBar::Bind(bar, id, std::move(handler));
-  };
-  // The window's own stage: nothing to do.
-  rebind(QStringLiteral("DesignCurveAreas"), [] { return false; });
-  // New, Open and Save live in the start window.
-  for (const char* item : {"FileNew", "FileOpen", "FileSave"}) {
-    const QString id = QString::fromLatin1(item);
-    rebind(id, [id] {
-      return CatchAll::run(Where::menuHandler(kWin, id), false, [&] {
-        if (App::exists() && App::instance().WM) App::instance().WM->WindowChange(WindowManager::EnterExit);
-        return true;
-      });
-    });
-  }
-  rebind(QStringLiteral("FileQuit"), [this] { return _FileQuit_Action(); });
-  for (QAction* top : bar->actions())
-    if (QMenu* m = top->menu()) connect(m, &QMenu::aboutToShow, this, &winCurveArea::Event_MenuBarSelected);
-  Event_MenuBarSelected();
-}
-
-void winCurveArea::Event_MenuBarSelected() {
-  CatchAll::run(Where::windowEvent(kWin, QStringLiteral("MenuBarSelected")), [&] {
-    QMenuBar* bar = menuBar();
-    for (const char* item : {"FileNew", "FileOpen", "FileSave"})
-      if (QAction* a = MainMenuBar::Item(bar, QString::fromLatin1(item))) a->setEnabled(false);
-    if (QAction* a = MainMenuBar::Item(bar, QStringLiteral("FileQuit"))) a->setEnabled(true);
-  });
-}
-
-bool winCurveArea::_FileQuit_Action() {
-  return CatchAll::run(Where::menuHandler(kWin, QStringLiteral("FileQuit")), false, [&] {
-    App& app = App::instance();
-    const bool changed = app.Vesk && app.Vesk->IsThereChangeSinceRevert();
-    if (changed && CD::activeName.compare(kTutor, Qt::CaseInsensitive) != 0) {
-      app.WM->WindowChange(WindowManager::EnterExit);  // closes this window, with its write-back
-      DialogService::instance().message(QStringLiteral("Decide how to handle unsaved changes."), QString());
-    } else {
-      app.RequestQuit();
-    }
-    return true;
-  });
 }
 
 bool winCurveArea::eventFilter(QObject* watched, QEvent* event) {
@@ -430,7 +371,7 @@ void winCurveArea::WriteBack() {
   if (!userChangedValueDuringSession) return;
   // The flats first, so the snapshot holds the design as it is left.
   CurveAreaStage::ClampFlats(kd);
-  if (App::exists() && App::instance().Vesk) AutoSnapshot::SaveSnapshot(*App::instance().Vesk, 5);
+  if (host()) AutoSnapshot::SaveSnapshot(design(), 5);
   Hy::FillDeckProfile(kd);
   Hy::PolyDeckProfile(kd, 50);
   Hy::FillCurveArea(kd);
@@ -441,9 +382,7 @@ void winCurveArea::WriteBack() {
   Hy::FillWaterline(kd);
   Hy::PolyWaterline(kd, 100);
   Pyl::UpdateAncillaryDataAllPolylines();
-  UWXS::isInitialized = false;
-  UWXS::isUptoDate_acUWA = false;
-  UWXS::isUptoDate_acUWA_cm = false;
+  UWXS::MarkOutOfDate();
 }
 
 // ---- Recalculation and display ----
@@ -780,12 +719,13 @@ QString winCurveArea::CleanDesignerName(const QString& name) {
 
 void winCurveArea::pbQuit_Pressed() {
   CatchAll::run(control("pbQuit", "Pressed"), [&] {
-    App& app = App::instance();
-    if (KD().text("Name").compare(kTutor, Qt::CaseInsensitive) == 0 && app.RequestQuit()) return;
-    if (app.Vesk && app.Vesk->IsThereChangeSinceRevert())
-      app.WM->WindowChange(WindowManager::EnterExit);
+    StageHost* h = host();
+    if (!h) return;
+    if (KD().text("Name").compare(kTutor, Qt::CaseInsensitive) == 0 && h->RequestQuit()) return;
+    if (h->design().IsThereChangeSinceRevert())
+      h->WindowChange(StageIds::EnterExit);
     else
-      app.RequestQuit();
+      h->RequestQuit();
   });
 }
 

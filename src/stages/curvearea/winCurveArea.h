@@ -104,8 +104,6 @@ class winCurveArea : public StageWindowBase {
 
   // Window events.
   void Event_Opening();
-  void Event_MenuBarSelected();
-  bool _FileQuit_Action();
 
   // Methods.
   void RecalcEverything();
@@ -134,7 +132,6 @@ class winCurveArea : public StageWindowBase {
 
  private:
   void CreateControls();
-  void BindMenus();
   void LayoutControls();
   // Rows, read-outs and location limits from the design as it stands.
   void Recompute();

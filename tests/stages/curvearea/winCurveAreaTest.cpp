@@ -29,6 +29,7 @@
 #include "util/ScriptedDialogService.h"
 
 #include "support/AppFixture.h"
+#include "support/WindowCheck.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ class CurveAreaWindow : public AppFixture {
 
   static void press(QWidget* arrows, bool up, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     const QPoint at(arrows->width() / 2, up ? arrows->height() / 4 : arrows->height() * 3 / 4);
-    QTest::mouseClick(arrows, Qt::LeftButton, mods, at);
+    WindowCheck::clickAt(arrows, at, mods);
   }
   static QString row(ccTitleAskData* r) { return r->labData()->text(); }
 
@@ -90,6 +91,12 @@ TEST_F(CurveAreaWindow, DefaultDesignShowsItsCoefficientsAndReadouts) {
   EXPECT_EQ(w->cnvCA()->xMin, -5);
   EXPECT_EQ(w->cnvCA()->xMax, 505);
   EXPECT_FALSE(w->userChangedValueDuringSession);
+}
+
+TEST_F(CurveAreaWindow, EveryControlIsReachable) {
+  winCurveArea* w = open();
+  ASSERT_NE(w, nullptr);
+  WindowCheck::expectReachable(w, QSize(winCurveArea::kDesignWidth, winCurveArea::kDesignHeight));
 }
 
 TEST_F(CurveAreaWindow, EveryControlStepsByItsModifier) {
