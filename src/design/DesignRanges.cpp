@@ -128,9 +128,9 @@ class Bringer {
 
   QStringList lines;
 
-  // Checks a whole-number key against the range `range` gives for the value
-  // found (or the default standing in for it); writes and reports only a
-  // change. Returns the value the design now holds.
+  // A whole-number key: settle() takes the value found (rounded, or the
+  // default standing in for a missing or non-finite one) to the value
+  // allowed. Writes and reports only a change; returns the value now held.
   std::int64_t whole(const QString& key, const std::function<std::int64_t(std::int64_t)>& settle) {
     const KDValue* found = kd_.find(key);
     std::optional<double> number;
