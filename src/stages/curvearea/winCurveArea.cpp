@@ -21,6 +21,7 @@
 #include "controls/ccTitleAskInt.h"
 #include "controls/ccTitleAskIntUpDown.h"
 #include "design/AutoSnapshot.h"
+#include "design/DesignNotes.h"
 #include "design/KayakInfo.h"
 #include "geometry/MathRtrnPts.h"
 #include "geometry/curves/ArchSimple.h"
@@ -116,8 +117,6 @@ void titleRow(ccTitleAskData* row, const char* title, std::int64_t id) {
   Faces::fitToWidth(row->labTitle());
 }
 
-bool isAsciiLetter(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
-bool isJoiner(QChar c) { return c == u'-' || c == u'\''; }
 
 }  // namespace
 
@@ -363,8 +362,8 @@ void winCurveArea::WriteBack() {
   if (textsLoaded_) {
     // Only an edited text is stored, so a visit without edits leaves the
     // design as it was.
-    const QString note = CleanNote(taDesignNote_->toPlainText());
-    if (note != CleanNote(kd.text("DesignNote"))) kd.set(QStringLiteral("DesignNote"), note);
+    const QString note = DesignNotes::CleanNote(taDesignNote_->toPlainText());
+    if (note != DesignNotes::CleanNote(kd.text("DesignNote"))) kd.set(QStringLiteral("DesignNote"), note);
     const QString designer = tfDesigner_->text().trimmed();
     if (designer != kd.text("Designer").trimmed()) kd.set(QStringLiteral("Designer"), designer);
   }
@@ -660,8 +659,8 @@ void winCurveArea::cc4Val_NeedRedraw() {
 void winCurveArea::taDesignNote_TextChanged() {
   CatchAll::run(control("taDesignNote", "TextChanged"), [&] {
     const QString text = taDesignNote_->toPlainText();
-    if (text.size() <= kNoteMaxChars) return;
-    int cut = kNoteMaxChars;
+    if (text.size() <= DesignNotes::kMaxNoteChars) return;
+    int cut = DesignNotes::kMaxNoteChars;
     if (text.at(cut - 1).isHighSurrogate()) --cut;  // never split a character
     const QSignalBlocker quiet(taDesignNote_);
     taDesignNote_->setPlainText(text.left(cut));
@@ -672,7 +671,7 @@ void winCurveArea::taDesignNote_TextChanged() {
 void winCurveArea::tfDesigner_TextChanged() {
   CatchAll::run(control("tfDesigner", "TextChanged"), [&] {
     if (cleaningName_) return;
-    const QString clean = CleanDesignerName(tfDesigner_->text());
+    const QString clean = DesignNotes::CleanDesignerName(tfDesigner_->text());
     if (clean == tfDesigner_->text()) return;
     cleaningName_ = true;
     const int pos = std::min<int>(tfDesigner_->cursorPosition(), clean.size());
@@ -684,35 +683,6 @@ void winCurveArea::tfDesigner_TextChanged() {
 
 void winCurveArea::pbHelpCurveAreaOverview_Pressed() {
   CatchAll::run(control("pbHelpCurveAreaOverview", "Pressed"), [&] { Help::ShowHelp(204); });
-}
-
-QString winCurveArea::CleanNote(const QString& note) {
-  QString out;
-  const QString trimmed = note.trimmed();
-  out.reserve(trimmed.size());
-  for (char32_t cp : trimmed.toUcs4())
-    if (cp == U'\n' || QChar::category(cp) != QChar::Other_Control) out.append(QString::fromUcs4(&cp, 1));
-  return out;
-}
-
-QString winCurveArea::CleanDesignerName(const QString& name) {
-  QString s;
-  for (QChar c : name)
-    if (isAsciiLetter(c) || isJoiner(c) || c == u' ') s.append(c);
-  while (!s.isEmpty() && !isAsciiLetter(s.at(0))) s.remove(0, 1);
-  if (!s.isEmpty() && s.at(0) >= u'a' && s.at(0) <= u'z') s[0] = s.at(0).toUpper();
-  for (qsizetype i = s.size() - 1; i >= 1; --i) {
-    const QChar c = s.at(i), p = s.at(i - 1);
-    if (c == u' ' && p == u' ')
-      s.remove(i, 1);
-    else if (isJoiner(c) && isJoiner(p))
-      s.remove(i, 1);
-    else if (c == u' ' && isJoiner(p))
-      s.remove(i, 1);
-    else if (isJoiner(c) && p == u' ')
-      s.remove(i - 1, 1);
-  }
-  return s.left(kDesignerMaxChars);
 }
 
 // ---- Developer buttons ----

@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 
 #include "design/AutoSnapshot.h"
+#include "design/DesignAdoption.h"
 #include "design/DesignFile.h"
 #include "design/DesignNameRules.h"
 #include "design/DesignText.h"
@@ -675,41 +676,25 @@ void winEnterExit::pbOpen_Pressed() {
       }
       return;
     }
-    // Outside text is checked once, where it enters: the kinds of the known
-    // members, and the name, which will name files.
-    if (!DesignFile::CheckValueKinds(read.dict).isEmpty()) {
-      say(QStringLiteral("The selected QuendrelZ4 design file is corrupted or improperly formatted and cannot be "
-                         "opened."));
+    // Outside text is checked once, where it enters: the kinds, the name
+    // (which will name files) and every value's range, in one adoption.
+    const AdoptOutcome outcome =
+        DesignAdoption::Adopt(design(), std::move(read.dict), QFileInfo(path).fileName());
+    if (!outcome.adopted) {
+      if (!outcome.refusal.isEmpty()) say(outcome.refusal);
       return;
     }
-    const QString fileName = read.dict.text(QStringLiteral("Name"));
-    if (!DesignNameRules::IsReservedName(fileName) && !DesignNameRules::IsAcceptable(fileName)) {
-      const QString ruled = DesignNameRules::Apply(fileName);
-      if (ruled.isEmpty()) {
-        say(QStringLiteral("The selected QuendrelZ4 design file is corrupted or improperly formatted and cannot be "
-                           "opened."));
-        return;
-      }
-      read.dict.set(QStringLiteral("Name"), ruled);
-      say(QStringLiteral("The design's name \"%1\" is not an acceptable design name. It is opened as \"%2\".")
-              .arg(fileName, ruled));
-    }
-
+    for (const QString& note : outcome.notes) say(note);
     KayakInfo& k = design();
-    k.KD = std::move(read.dict);
-    DesignFile::SupplyHullControlPoints(k.KD);
-    if (const KDValue* deck = k.KD.find(QStringLiteral("DeckPts")))
-      k.apDeckPts = KayakInfo::parseDeckPts(deck->toText());
     CD::activeName = k.KD.text(QStringLiteral("Name"));
-    k.revertJSON = DesignText::pretty(k.KD);
-    k.lastAutoSaveJSON.clear();
     CD::startState = CD::StartStateOpened;
     hasBeenSavedOnce = true;
-    // The opened design's hull before any stage shows it, and again after
-    // the curve-of-areas stage has kept its values within its limits.
+    // The opened design's hull, once, before any stage shows it. The hull
+    // writes back what it derives ("SeamHtLow"): that is no change of the
+    // designer's, so the revert point includes it.
     HullRebuild::FromDesign(k.KD);
+    k.revertJSON = DesignText::pretty(k.KD);
     SwitchTo(StageIds::CurveArea);
-    HullRebuild::FromDesign(k.KD);
   });
 }
 
@@ -718,12 +703,12 @@ void winEnterExit::pbRevert_Pressed() {
     KayakInfo& k = design();
     if (k.revertJSON.isEmpty()) return;
     if (!k.IsThereChangeSinceRevert()) return;
-    DesignText::ReadResult read = DesignText::read(k.revertJSON);
-    if (!read.ok) throw InvalidFormatException(QStringLiteral("The revert point cannot be read: ") + read.error);
-    k.KD = std::move(read.dict);
-    if (const KDValue* deck = k.KD.find(QStringLiteral("DeckPts")))
-      k.apDeckPts = KayakInfo::parseDeckPts(deck->toText());
-    k.lastAutoSaveJSON.clear();
+    const AdoptOutcome outcome = DesignAdoption::AdoptRevertPoint(k);
+    if (!outcome.adopted) {
+      if (!outcome.refusal.isEmpty()) say(outcome.refusal);
+      return;
+    }
+    for (const QString& note : outcome.notes) say(note);
     CD::activeName = k.KD.text(QStringLiteral("Name"));
     HullRebuild::FromDesign(k.KD);
     VisibilityControls();

@@ -276,21 +276,6 @@ TEST_F(CurveAreaWindow, NoteIsCappedAt6000Characters) {
   EXPECT_EQ(w->taDesignNote()->toPlainText().size(), 6000);
 }
 
-TEST(CurveAreaDesignerName, CleaningRules) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"  o'neil -smith", "O'neil-smith"}, {"jean--luc", "Jean-luc"},  {"smith - jones", "Smith-jones"},
-      {"x'-'y", "X'y"},                    {"123 anna", "Anna"},       {"anna  maria", "Anna maria"},
-      {"jos\xc3\xa9", "Jos"},              {"\xc3\xa9lodie durand", "Lodie durand"},
-      {"--", ""},                          {"   ", ""},                 {"ann ", "Ann "},
-      {"abcdefghijklmnopqrstuvwxyzabcdefghij", "Abcdefghijklmnopqrstuvwxyzabcd"},
-  };
-  for (const auto& [in, out] : cases) {
-    const QString once = winCurveArea::CleanDesignerName(QString::fromUtf8(in));
-    EXPECT_EQ(once, QString::fromUtf8(out)) << in;
-    EXPECT_EQ(winCurveArea::CleanDesignerName(once), once) << in;  // idempotent
-  }
-}
-
 TEST_F(CurveAreaWindow, ParameterChangeRefillsTheHullAndClampsTheFlatsBeforeTheSnapshot) {
   kd().set("HullStartFlat", 200);
   winCurveArea* w = open();

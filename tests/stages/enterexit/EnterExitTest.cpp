@@ -28,6 +28,7 @@
 #include "util/ScriptedDialogService.h"
 
 #include "support/AppFixture.h"
+#include "support/ReportRecorder.h"
 #include "support/WindowCheck.h"
 
 namespace {
@@ -475,6 +476,8 @@ TEST_F(EnterExit, OpeningADesignFile) {
   kd.set("Enter", 200);
   kd.set("Leave", 4150);
   kd.set("LocMaxArea", 2500);
+  kd.set("HullStartFlat", 650);
+  kd.set("HullEndFlat", 3600);
   kd.set("DeckPts", "60,430,1740,360,2345,310,2800,270,3040,340,4180,200");
   for (const char* k : {"CP_HullBowX", "CP_HullBowY", "CP_HullEnterX", "CP_HullEnterY", "CP_HullLeaveX",
                         "CP_HullLeaveY", "CP_HullSternX", "CP_HullSternY"})
@@ -780,4 +783,40 @@ TEST_F(EnterExit, AfterASaveAnotherDesignCanBeOpened) {
   openFile(path);
   EXPECT_EQ(CD::activeName, "Sea_Wolf");
   EXPECT_EQ(stage(), WindowManager::CurveArea);
+}
+
+TEST_F(EnterExit, AFileWithValuesOutOfRangeOpensWithOneMessageAndOneHull) {
+  // Each bad value alone: one note naming it, no failure report, the hull
+  // built from values every control allows, the file on disk untouched.
+  const struct {
+    const char* key;
+    double value;
+  } cases[] = {{"Length", 0},   {"Length", -5000}, {"Length", 100000000}, {"CA_B", 0},
+               {"Draft", 0},    {"MaxWtrWth", 0},  {"WW_MB", -10}};
+  QDir().mkpath(designsFolder());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.value));
+    CD::activeName = KayakInfo::kNoNameYet;  // Open is offered again
+    toStart();
+    dialogs->requests.clear();
+    DesignDict kd = KayakInfo::defaults();
+    kd.set("Name", "Odd_Values");
+    kd.set(QString::fromLatin1(c.key), c.value);
+    const QString path = QDir(designsFolder()).filePath("Odd_Values.txt");
+    const QByteArray onDisk = DesignText::pretty(kd).toUtf8();
+    writeFile(path, onDisk);
+    ReportRecorder reports;
+    openFile(path);
+    ASSERT_EQ(messages().size(), 1) << messages().join("|").toStdString();
+    EXPECT_TRUE(messages().first().contains(QString::fromLatin1(c.key)));
+    EXPECT_TRUE(reports.reports.isEmpty()) << reports.reports.join("\n").toStdString();
+    EXPECT_EQ(stage(), WindowManager::CurveArea);
+    const std::int64_t length = design().KD.int64("Length");
+    EXPECT_GE(length, 300);
+    EXPECT_LE(length, 15000);
+    EXPECT_EQ(std::int64_t(Hy::waL.size()), length + 1);
+    EXPECT_LT(design().KD.int64("HullEndFlat"), design().KD.int64("Leave"));
+    EXPECT_EQ(design().revertJSON, DesignText::pretty(design().KD));  // the adopted design
+    EXPECT_EQ(readAll(path).toUtf8(), onDisk);
+  }
 }
