@@ -63,12 +63,19 @@ TEST_F(RealWindows, QuitQuestionIsAnsweredByMouseAtTheSizeItTakes) {
 TEST_F(RealWindows, EveryMessageWindowIsReachableAndAnswersTheButtonClicked) {
   AppGlobals& app = AppGlobals::instance();
   // Each opener returns what its window answered: the question's answer, or
-  // fGlobalBoolean for the windows whose Done writes it.
+  // fGlobalBoolean for the windows whose Done may write it.
+  using Opener = std::function<bool(const QString&)>;
+  auto flagAfter = [&app](std::function<void(const QString&)> show) -> Opener {
+    return [&app, show](const QString& t) {
+      show(t);
+      return app.fGlobalBoolean;
+    };
+  };
   const struct {
     const char* window;
     const char* caption;
     bool expected;
-    std::function<bool(const QString&)> open;
+    Opener open;
   } cases[] = {
       {"Yes/No", "Yes", true, [](const QString& t) { return RtrnBoolean::rbYesNo(t, 2, "Yes or No"); }},
       {"Yes/No", "No", false, [](const QString& t) { return RtrnBoolean::rbYesNo(t, 1, "Yes or No"); }},
@@ -77,25 +84,13 @@ TEST_F(RealWindows, EveryMessageWindowIsReachableAndAnswersTheButtonClicked) {
       {"OK/Cancel", "Cancel", false,
        [](const QString& t) { return RtrnBoolean::rbOKCancel(t, 0, "OK or Cancel"); }},
       {"explanation", "Done", false,
-       [&](const QString& t) {
-         GeneralMethods::ShowExplanation(t, "Explanation");
-         return app.fGlobalBoolean;
-       }},
+       flagAfter([](const QString& t) { GeneralMethods::ShowExplanation(t, "Explanation"); })},
       {"logical error", "Done", true,
-       [&](const QString& t) {
-         GeneralMethods::ShowLogicError(t, "Logical Error");
-         return app.fGlobalBoolean;
-       }},
+       flagAfter([](const QString& t) { GeneralMethods::ShowLogicError(t, "Logical Error"); })},
       {"show text", "OK", false,
-       [&](const QString& t) {
-         GeneralMethods::ShowText(t, "Int2Array: rows");
-         return app.fGlobalBoolean;
-       }},
+       flagAfter([](const QString& t) { GeneralMethods::ShowText(t, "Int2Array: rows"); })},
       {"timed", "Done", true,
-       [&](const QString& t) {
-         GeneralMethods::ShowTimed(t, "Keys", false, 60);
-         return app.fGlobalBoolean;
-       }},
+       flagAfter([](const QString& t) { GeneralMethods::ShowTimed(t, "Keys", false, 60); })},
   };
   for (const auto& c : cases)
     for (const QString& text : {kQuit, longText()}) {
