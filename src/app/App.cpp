@@ -10,6 +10,7 @@
 #include "app/WindowManager.h"
 #include "app/winAboutBox.h"
 #include "design/KayakInfo.h"
+#include "hull/HullRebuild.h"
 #include "util/AppGlobals.h"
 #include "util/CD.h"
 #include "util/CatchAll.h"
@@ -28,12 +29,14 @@ const QString kUnsavedQuestion =
 
 App::App() {
   theApp = this;
+  StageHost::install(this);
   quitter = [](int code) { QCoreApplication::exit(code); };
   MainMenuBar::SetAboutHandler([this] { return miAbout_Action(); });
 }
 
 App::~App() {
   manager_.reset();
+  if (StageHost::current() == this) StageHost::install(nullptr);
   if (theApp == this) theApp = nullptr;
 }
 
@@ -68,10 +71,9 @@ void App::Event_Opening() {
     StartupSteps::SetUnitDisplay();
     StartupSteps::ConnectStationReadout(*Vesk);
     CD::InitializeMemoryDictionary();
-    StartupSteps::ComputeHull(*Vesk);
-    StartupSteps::TakeFingerprints();
+    // Every curve and polyline, the fingerprints, the sections out of date.
+    HullRebuild::FromDesign(Vesk->KD);
     StartupSteps::StartSnapshotClock();
-    StartupSteps::ResetSections();
 
     MsgCtr::InitializeMCD();
     MsgCtr::SetString(QStringLiteral("RenameInstruct"), QString());
@@ -126,4 +128,29 @@ bool App::miAbout_Action() {
     box.exec();
     return true;
   });
+}
+
+KayakInfo& App::design() {
+  if (!Vesk) throw NilObjectException(QStringLiteral("No open design"));
+  return *Vesk;
+}
+
+void App::WindowChange(std::int64_t stage) {
+  if (WM) WM->WindowChange(stage);
+}
+
+void App::WindowChangeToPrior() {
+  if (WM) WM->WindowChangeToPrior();
+}
+
+void App::CloseAllButForemost(std::int64_t n) {
+  if (WM) WM->CloseAllButForemost(n);
+}
+
+bool App::isSwitching() const { return WM && WM->isSwitching(); }
+
+void App::PopulateMenuBar(QMenuBar* bar) { MainMenuBar::Populate(bar); }
+
+void App::BindMenuItem(QMenuBar* bar, const QString& id, std::function<bool()> handler) {
+  MainMenuBar::Bind(bar, id, std::move(handler));
 }

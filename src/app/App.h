@@ -10,10 +10,12 @@
 #include <functional>
 #include <memory>
 
+#include "stages/common/StageHost.h"
+
 class WindowManager;
 class KayakInfo;
 
-class App : public QObject {
+class App : public QObject, public StageHost {
   Q_OBJECT
 
  public:
@@ -42,10 +44,20 @@ class App : public QObject {
   bool Event_CancelClosing();
   // Runs the quit check and, unless it cancels, ends the program. Answers
   // whether the program is quitting.
-  bool RequestQuit();
+  bool RequestQuit() override;
 
   // The application-level menu commands.
   bool miAbout_Action();
+
+  // What the stage windows ask of the application.
+  KayakInfo& design() override;
+  void WindowChange(std::int64_t stage) override;
+  void WindowChangeToPrior() override;
+  void CloseAllButForemost(std::int64_t n) override;
+  bool isSwitching() const override;
+  QString developmentStatus() const override { return appDevelopmentStatus; }
+  void PopulateMenuBar(QMenuBar* bar) override;
+  void BindMenuItem(QMenuBar* bar, const QString& id, std::function<bool()> handler) override;
 
   VersionData version;
   // The dialog fields and development flags live in AppGlobals::instance().

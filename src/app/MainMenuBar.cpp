@@ -96,6 +96,8 @@ QAction* Item(QMenuBar* bar, const QString& id) {
 void Bind(QMenuBar* bar, const QString& id, std::function<bool()> handler) {
   QAction* action = Item(bar, id);
   if (!action) return;
+  // A later binding replaces an earlier one.
+  QObject::disconnect(action, &QAction::triggered, action, nullptr);
   action->setEnabled(true);
   QObject::connect(action, &QAction::triggered, action, [handler = std::move(handler)] { handler(); });
 }

@@ -29,7 +29,7 @@ void Populate(QMenuBar* bar);
 // The action with that identifier in bar, or nullptr.
 QAction* Item(QMenuBar* bar, const QString& id);
 
-// Binds a handler to an item and enables it. A handler answers whether it
+// Binds a handler to an item, replacing any earlier one, and enables it. A handler answers whether it
 // handled the command.
 void Bind(QMenuBar* bar, const QString& id, std::function<bool()> handler);
 

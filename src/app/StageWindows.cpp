@@ -1,36 +1,58 @@
 #include "app/StageWindows.h"
 
-#include "app/WindowManager.h"
+#include <functional>
+
+#include "stages/common/StageHost.h"
 #include "stages/common/StandInWindow.h"
 #include "stages/curvearea/winCurveArea.h"
 #include "stages/enterexit/winEnterExit.h"
 
 namespace StageWindows {
+namespace {
+
+struct Entry {
+  std::int64_t stage;
+  std::function<QWidget*()> make;
+};
+
+// A stage not built yet opens a stand-in with its title and chooser.
+std::function<QWidget*()> standIn(const char* windowName, const char* title, std::int64_t stage,
+                                  bool fixedTitle = false) {
+  return [=] {
+    return new StandInWindow(QString::fromLatin1(windowName), QString::fromUtf8(title), stage, fixedTitle);
+  };
+}
+
+const std::vector<Entry>& table() {
+  using S = StageIds;
+  static const std::vector<Entry> entries = {
+      {S::EnterExit, [] { return new winEnterExit; }},
+      {S::CurveArea, [] { return new winCurveArea; }},
+      {S::DeckHullProfile, standIn("winProfile", "Deck & Hull Profile", S::DeckHullProfile)},
+      {S::Waterline, standIn("winWaterline", "Waterline", S::Waterline)},
+      {S::CrossX, standIn("winCrossX", "Cross-Section", S::CrossX)},
+      {S::Seamline, standIn("winSeamline", "Seamline", S::Seamline)},
+      {S::Angle, standIn("winAngle", "Angle", S::Angle)},
+      {S::ThreeD, standIn("win3D", "3D", S::ThreeD, /*fixedTitle=*/true)},
+      {S::Slice, standIn("winSlice", "Slice", S::Slice, /*fixedTitle=*/true)},
+  };
+  return entries;
+}
+
+const Entry* find(std::int64_t stage) {
+  for (const Entry& e : table())
+    if (e.stage == stage) return &e;
+  return nullptr;
+}
+
+}  // namespace
 
 QWidget* Create(std::int64_t stage) {
-  switch (stage) {
-    case WindowManager::EnterExit:
-      return new winEnterExit();
-    case WindowManager::CurveArea:
-      return new winCurveArea;
-    case WindowManager::DeckHullProfile:
-      return new StandInWindow(QStringLiteral("winProfile"), QStringLiteral("Deck & Hull Profile"), stage);
-    case WindowManager::Waterline:
-      return new StandInWindow(QStringLiteral("winWaterline"), QStringLiteral("Waterline"), stage);
-    case WindowManager::CrossX:
-      return new StandInWindow(QStringLiteral("winCrossX"), QStringLiteral("Cross-Section"), stage);
-    case WindowManager::Seamline:
-      return new StandInWindow(QStringLiteral("winSeamline"), QStringLiteral("Seamline"), stage);
-    case WindowManager::Angle:
-      return new StandInWindow(QStringLiteral("winAngle"), QStringLiteral("Angle"), stage);
-    case WindowManager::ThreeD:
-      return new StandInWindow(QStringLiteral("win3D"), QStringLiteral("3D"), stage, /*fixedTitle=*/true);
-    case WindowManager::Slice:
-      return new StandInWindow(QStringLiteral("winSlice"), QStringLiteral("Slice"), stage, /*fixedTitle=*/true);
-    default:
-      return nullptr;
-  }
+  const Entry* e = find(stage);
+  return e ? e->make() : nullptr;
 }
+
+bool HasWindow(std::int64_t stage) { return find(stage) != nullptr; }
 
 bool IsStartWindow(const QWidget* w) { return w && w->objectName() == QLatin1String("winEnterExit"); }
 

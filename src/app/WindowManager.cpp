@@ -3,6 +3,7 @@
 #include <QEvent>
 
 #include "app/App.h"
+#include "app/StageWindows.h"
 #include "util/AppGlobals.h"
 #include "util/CD.h"
 #include "util/CatchAll.h"
@@ -30,22 +31,7 @@ WindowManager::~WindowManager() {
     if (w) w->removeEventFilter(this);
 }
 
-bool WindowManager::HasWindow(std::int64_t n) {
-  switch (n) {
-    case EnterExit:
-    case CurveArea:
-    case DeckHullProfile:
-    case Waterline:
-    case CrossX:
-    case Seamline:
-    case Angle:
-    case ThreeD:
-    case Slice:
-      return true;
-    default:
-      return false;
-  }
-}
+bool WindowManager::HasWindow(std::int64_t n) { return StageWindows::HasWindow(n); }
 
 QWidget* WindowManager::openStage(std::int64_t n) {
   QWidget* w = factory_ ? factory_(n) : nullptr;

@@ -14,26 +14,12 @@
 #include <functional>
 #include <vector>
 
-class WindowManager : public QObject {
+#include "stages/common/StageHost.h"
+
+class WindowManager : public QObject, public StageIds {
   Q_OBJECT
 
  public:
-  enum enWindowName : std::int64_t {
-    EnterExit = 0,
-    CurveArea = 1,
-    DeckHullProfile = 2,
-    Waterline = 3,
-    CrossX = 4,
-    Seamline = 5,
-    Begin = 6,
-    Angle = 7,
-    ThreeD = 8,
-    None = 9,
-    Testing = 10,
-    Analyse = 11,
-    Slice = 12
-  };
-
   // Creates the window of a stage (shown by the manager). Returns nullptr for
   // a stage without a window.
   using WindowFactory = std::function<QWidget*(std::int64_t stage)>;

@@ -23,6 +23,13 @@ const QChar kTab = QLatin1Char('\t');
 
 void say(const QString& text) { DialogService::instance().message(text, QString()); }
 
+// Blanks after the text up to `width` characters: a character outside the
+// Basic Multilingual Plane ("🛶") is two UTF-16 units but one column.
+QString padToCharacters(const QString& text, std::int64_t width) {
+  const std::int64_t missing = width - CharacterCount(text);
+  return missing > 0 ? text + QString(qsizetype(missing), QLatin1Char(' ')) : text;
+}
+
 // A comment's text as report lines: split at line ends, each trimmed, the
 // empty ones left out.
 QStringList commentLines(const QString& text) {
@@ -317,7 +324,7 @@ QStringList XmlReportLines(const XmlDocument& doc, XmlForm form) {
     }
     const qsizetype rows = std::min(locations.size(), heights.size());
     for (qsizetype i = 0; i < rows; ++i)
-      L << QStringLiteral("  ") + locations[i].leftJustified(10, QLatin1Char(' ')) + heights[i];
+      L << QStringLiteral("  ") + padToCharacters(locations[i], 10) + heights[i];
     triple();
   }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "hull/WaterlineEnds.h"
 #include "util/Numeric.h"
 
 namespace CurveAreaStage {
@@ -22,12 +21,6 @@ void store(DesignDict& kd, const char* key, std::int64_t v) {
 }
 
 }  // namespace
-
-Range EnterRange(std::int64_t length) { return {WaterlineEnds::EnterMin(length), WaterlineEnds::EnterMax(length)}; }
-Range LeaveRange(std::int64_t length) { return {WaterlineEnds::LeaveMin(length), WaterlineEnds::LeaveMax(length)}; }
-Range LocMaxAreaRange(std::int64_t enter, std::int64_t leave) {
-  return {enter + kLocMaxAreaGap, leave - kLocMaxAreaGap};
-}
 
 Range DisplacementRange(std::int64_t displacement) {
   const auto lo = Numeric::ToInt64Checked(double(displacement) * 0.8);
@@ -60,12 +53,9 @@ void ApplyLength(DesignDict& kd, std::int64_t newLength) {
 
 void ClampFlats(DesignDict& kd) {
   const std::int64_t e = readWhole(kd, "Enter"), l = readWhole(kd, "Leave");
-  std::int64_t s = readWhole(kd, "HullStartFlat");
-  s = std::max(std::min(s, l - 100), e + 50);
-  store(kd, "HullStartFlat", s);
-  s = readWhole(kd, "HullEndFlat");
-  s = std::max(std::min(s, l - 50), e + 100);
-  store(kd, "HullEndFlat", s);
+  const std::int64_t start = DesignRanges::FlatStartRange(e, l).clamp(readWhole(kd, "HullStartFlat"));
+  store(kd, "HullStartFlat", start);
+  store(kd, "HullEndFlat", DesignRanges::FlatEndRange(e, l, start).clamp(readWhole(kd, "HullEndFlat")));
 }
 
 double CenterOfBuoyancyMM(const std::vector<double>& areas, std::int64_t first, std::int64_t last, double& total) {

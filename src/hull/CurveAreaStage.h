@@ -11,23 +11,22 @@
 #include <vector>
 
 #include "design/DesignDict.h"
+#include "design/DesignRanges.h"
 
 namespace CurveAreaStage {
 
-struct Range {
-  std::int64_t min = 0;
-  std::int64_t max = 0;
-  std::int64_t clamp(std::int64_t v) const { return v < min ? min : (v > max ? max : v); }
-};
+using Range = DesignRanges::Range;
 
-constexpr Range kLength{300, 15000};
-constexpr Range kDisplacement{10000, 3000000};
+constexpr Range kLength = DesignRanges::kLength;
+constexpr Range kDisplacement = DesignRanges::kDisplacement;
 // The largest section stays this far inside either end of the waterline.
-constexpr std::int64_t kLocMaxAreaGap = 10;
+constexpr std::int64_t kLocMaxAreaGap = DesignRanges::kLocMaxAreaGap;
 
-Range EnterRange(std::int64_t length);
-Range LeaveRange(std::int64_t length);
-Range LocMaxAreaRange(std::int64_t enter, std::int64_t leave);
+inline Range EnterRange(std::int64_t length) { return DesignRanges::EnterRange(length); }
+inline Range LeaveRange(std::int64_t length) { return DesignRanges::LeaveRange(length); }
+inline Range LocMaxAreaRange(std::int64_t enter, std::int64_t leave) {
+  return DesignRanges::LocMaxAreaRange(enter, leave);
+}
 // 20 % either side of the displacement, truncated, within kDisplacement;
 // a displacement inside kDisplacement always gives min <= max.
 Range DisplacementRange(std::int64_t displacement);
@@ -45,7 +44,8 @@ void ClampStageValues(DesignDict& kd);
 void ApplyLength(DesignDict& kd, std::int64_t newLength);
 
 // Keeps "HullStartFlat" within [Enter + 50, Leave − 100] and "HullEndFlat"
-// within [Enter + 100, Leave − 50]; the lower bound wins when they cross.
+// within [Enter + 100, Leave − 50] and 20 aft of the start (the design's
+// flat ranges); the lower bound wins when they cross.
 void ClampFlats(DesignDict& kd);
 
 // Area-weighted mean index of areas[first..last] (indices brought into the

@@ -27,6 +27,7 @@
 #include "util/ScriptedDialogService.h"
 
 #include "support/AppFixture.h"
+#include "support/WindowCheck.h"
 
 namespace {
 
@@ -170,9 +171,21 @@ TEST_F(AppShell, StageChooserSwitchesAndTheOwnRowDoesNothing) {
   EXPECT_EQ(app->WM->windowNowEnumeration(), WindowManager::EnterExit);
   const int row = pu->findText("Waterline");
   ASSERT_GT(row, 0);
+  pu->setCurrentIndex(row);
   emit pu->activated(row);
   QApplication::processEvents();
   EXPECT_EQ(app->WM->windowNowEnumeration(), WindowManager::Waterline);
+}
+
+TEST_F(AppShell, EveryStandInWindowIsReachable) {
+  for (std::int64_t stage : {WindowManager::DeckHullProfile, WindowManager::Waterline, WindowManager::CrossX,
+                             WindowManager::Seamline, WindowManager::Angle, WindowManager::ThreeD,
+                             WindowManager::Slice}) {
+    app->WM->WindowChange(stage);
+    QApplication::processEvents();
+    SCOPED_TRACE(front()->windowTitle().toStdString());
+    WindowCheck::expectReachable(front(), QSize(1280, 768));
+  }
 }
 
 TEST_F(AppShell, PriorRightAfterStartUpSaysThereIsNone) {

@@ -319,3 +319,23 @@ TEST(OldFileExaminer, ReportNames) {
 }
 
 }  // namespace
+
+namespace {
+
+// The location column is ten characters wide, counted as a reader counts
+// them: a boat emoji is one character though it takes two UTF-16 units.
+TEST(OldReportColumns, DeckLocationsPadByCharacters) {
+  const QString xml = QString::fromUtf8(
+      "<?xml version=\"1.0\"?><r><deckPoint><deckLoc>\xf0\x9f\x9b\xb6" "12</deckLoc><deckHt>7</deckHt>"
+      "<deckLoc>\xc3\xa9t\xc3\xa9</deckLoc><deckHt>8</deckHt><deckLoc>1234567890</deckLoc><deckHt>9</deckHt>"
+      "</deckPoint></r>");
+  R::XmlDocument doc;
+  QString error;
+  ASSERT_TRUE(R::ParseXml(xml, doc, &error)) << error.toStdString();
+  const QStringList lines = R::XmlReportLines(doc, R::XmlForm::Text);
+  EXPECT_TRUE(lines.contains(QString::fromUtf8("  \xf0\x9f\x9b\xb6" "12       7"))) << lines.join('\n').toStdString();
+  EXPECT_TRUE(lines.contains(QString::fromUtf8("  \xc3\xa9t\xc3\xa9       8")));
+  EXPECT_TRUE(lines.contains(QStringLiteral("  12345678909")));
+}
+
+}  // namespace

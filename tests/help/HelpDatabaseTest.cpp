@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "HelpTestSupport.h"
+#include "support/WindowCheck.h"
 
 namespace {
 
@@ -182,6 +183,36 @@ TEST_F(HelpDatabase, EveryPageOpensInItsWindowWithItsTitleAndSize) {
   }
   EXPECT_TRUE(h.reports.isEmpty()) << h.reports.join("\n").toStdString();
   EXPECT_TRUE(h.messages().isEmpty());
+}
+
+TEST_F(HelpDatabase, EveryPageIsReachableAndDoneClosesItByMouse) {
+  HelpHarness h;
+  for (const Expected& e : kPages) {
+    SCOPED_TRACE(e.id);
+    bool stillOpen = true;
+    h.whileShown = [&](HelpWindowBase& w) {
+      w.show();
+      WindowCheck::expectReachable(&w, w.size());
+      WindowCheck::clickAtCentre(w.pbDone());
+      stillOpen = w.isVisible();
+    };
+    Help::ShowHelp(e.id);
+    EXPECT_FALSE(stillOpen);
+  }
+  EXPECT_TRUE(h.reports.isEmpty()) << h.reports.join("\n").toStdString();
+}
+
+TEST_F(HelpDatabase, CoefficientPagesSayTheValuesFollowEveryChange) {
+  // The curve-of-areas window recomputes its coefficients after every change,
+  // not only when it opens.
+  for (qint64 id : {204, 244, 258}) {
+    const QString body = Help::SplitRecord(Help::helpDict()->value(id), id).body;
+    EXPECT_TRUE(body.contains("recomputed after every change")) << id;
+  }
+  for (const Expected& e : kPages) {
+    const QString body = Help::SplitRecord(Help::helpDict()->value(e.id), e.id).body;
+    EXPECT_FALSE(body.contains("when this window opens") || body.contains("when the window opens")) << e.id;
+  }
 }
 
 TEST_F(HelpDatabase, MissingPageIsReportedAndOpensNothing) {

@@ -8,6 +8,7 @@
 #include "HelpTestSupport.h"
 #include "help/winHelpHTML.h"
 #include "help/winHelpSimple.h"
+#include "support/WindowCheck.h"
 #include "util/Clock.h"
 
 namespace HG = HelpWindowGeometry;
@@ -133,7 +134,7 @@ TEST(HelpWindow, DoneWithOptionWritesASizeNoteAndCloses) {
     bool visibleAfter = true;
     h.whileShown = [&](HelpWindowBase& w) {
       w.show();
-      QTest::mouseClick(w.pbDone(), Qt::LeftButton, key);
+      WindowCheck::clickAtCentre(w.pbDone(), key);
       visibleAfter = w.isVisible();
     };
     Help::ShowHelp("<p>page</p>", "Bow Curve", 446, 488, 312);

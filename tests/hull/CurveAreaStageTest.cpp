@@ -3,6 +3,9 @@
 // over a table of areas.
 #include <gtest/gtest.h>
 
+#include "HullTestSupport.h"
+#include "design/DesignRanges.h"
+#include "design/DesignText.h"
 #include "design/KayakInfo.h"
 #include "hull/CurveAreaStage.h"
 #include "hull/WaterlineEnds.h"
@@ -130,6 +133,31 @@ TEST(CurveAreaStage, DisplacementRange) {
   EXPECT_EQ(CurveAreaStage::DisplacementRange(12346).max, 14815);  // 14815.2 truncated
   EXPECT_EQ(CurveAreaStage::DisplacementRange(12349).min, 10000);
   EXPECT_EQ(CurveAreaStage::DisplacementRange(13751).min, 11000);  // 11000.8 truncated
+}
+
+// A design brought into range is one every stage allows: the curve-of-areas
+// clamps find nothing to change, and the hull is computed from it in one
+// fill without a report.
+TEST_F(HullTest, ADesignBroughtIntoRangePassesTheStageClampsAndFillsTheHull) {
+  const std::vector<std::pair<const char*, KDValue>> cases[] = {
+      {{"Length", 0}},
+      {{"Length", 100000000}},
+      {{"Length", 300}, {"SeamHtBow", 1000}, {"SeamHtStern", 1000}, {"Draft", 1000}},
+      {{"Length", 15000}, {"Enter", 1}, {"Leave", 1}, {"HullStartFlat", 0}, {"HullEndFlat", 0}},
+      {{"CA_B", 0}, {"Draft", 0}, {"MaxWtrWth", 0}, {"WW_MB", -10}, {"DeckPts", "1,2,3"}},
+      {{"MaxSeamWth", 0}, {"MaxWtrWth", 5000}, {"LocMaxWtrWth", 1}, {"LocMaxArea", 1e12}},
+  };
+  for (const auto& c : cases) {
+    DesignDict d = KayakInfo::defaults();
+    for (const auto& [k, v] : c) d.set(k, v);
+    DesignRanges::BringIntoRange(d);
+    const DesignDict brought = d;
+    CurveAreaStage::ClampStageValues(d);
+    CurveAreaStage::ClampFlats(d);
+    EXPECT_TRUE(d == brought) << DesignText::pretty(brought).toStdString();
+    EXPECT_TRUE(Hy::FillAll(d)) << DesignText::pretty(brought).toStdString();
+  }
+  EXPECT_TRUE(recorder.reports.isEmpty()) << recorder.reports.join('\n').toStdString();
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ inline bool isControl(const QWidget* w) {
       qobject_cast<const QTabBar*>(w))
     return true;
   static const char* const ours[] = {"labAsk", "labInfo", "ClickLabel", "StaticURL", "UpDownArrows",
-                                     "cnIsotropic", "cnGraph", "ShapeBox"};
+                                     "cnIsotropic", "cnGraph"};
   for (const char* name : ours)
     if (w->inherits(name)) return true;
   return w->cursor().shape() == Qt::PointingHandCursor && w->testAttribute(Qt::WA_SetCursor);
@@ -130,16 +130,23 @@ inline void expectReachable(QWidget* window, QSize design) {
   QApplication::processEvents();
 }
 
-// A real click at the centre of control, delivered to whatever widget the
-// window has there, as a user's click would be. Answers the widget hit.
-inline QWidget* clickAtCentre(QWidget* control, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
-                              Qt::MouseButton button = Qt::LeftButton) {
+// A real click at pos in control (its own coordinates), delivered to
+// whatever widget the window has there, as a user's click would be.
+// Answers the widget hit.
+inline QWidget* clickAt(QWidget* control, QPoint pos, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                        Qt::MouseButton button = Qt::LeftButton) {
   QWidget* window = control->window();
-  const QPoint onWindow = control->mapTo(window, control->rect().center());
+  const QPoint onWindow = control->mapTo(window, pos);
   QWidget* hit = window->childAt(onWindow);
   if (!hit) hit = window;
   QTest::mouseClick(hit, button, modifiers, hit->mapFrom(window, onWindow));
   return hit;
+}
+
+// A real click at the centre of control, the way clickAt delivers it.
+inline QWidget* clickAtCentre(QWidget* control, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                              Qt::MouseButton button = Qt::LeftButton) {
+  return clickAt(control, control->rect().center(), modifiers, button);
 }
 
 }  // namespace WindowCheck

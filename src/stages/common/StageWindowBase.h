@@ -1,16 +1,30 @@
 #pragma once
 // What every stage window shares: its title from the design's name and the
-// stage's name, its own menu bar with the Design, Visualize and File commands
-// bound to the window manager, the stage chooser pop-up, the rule that its
-// close box asks to quit, the write-back when a switch closes it, and the
-// resize guard while the window manager sizes it.
+// stage's name, its own menu bar with the Design, Visualize and File
+// commands, the stage chooser pop-up, the rule that its close box asks to
+// quit, the write-back when a switch closes it, and the resize guard while
+// the window manager sizes it. The application is reached only through
+// StageHost.
+//
+// Menus, as every stage answers them: a Design or Visualize item switches to
+// its stage (the window's own stage does nothing), Prior goes back to the
+// stage before, New, Open and Save lead to the start window, and Quit runs
+// the stage quit test (_FileQuit_Action). Selecting the menu bar disables
+// New, Open and Save and enables Quit (Event_MenuBarSelected). A window
+// changes any of these by overriding the virtual that answers it.
 #include <QComboBox>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
+
+#include "stages/common/StageHost.h"
+
+class KayakInfo;
+class QAction;
 
 class StageWindowBase : public QMainWindow {
   Q_OBJECT
@@ -33,6 +47,23 @@ class StageWindowBase : public QMainWindow {
   QComboBox* MakeStageChooser(const QString& ownRow, const std::vector<std::pair<QString, std::int64_t>>& rows,
                               QWidget* parent);
 
+  // The chooser rows of the design stages, in menu order, but for own:
+  // "EnterExit", "CurveArea", "Profile", "Seamline", "Waterline", "CrossX",
+  // "Angle".
+  static std::vector<std::pair<QString, std::int64_t>> OtherStageRows(std::int64_t own);
+  // The chooser row text of a design stage ("" for another stage).
+  static QString StageRowText(std::int64_t stage);
+
+  // The menu item of this window's bar with that identifier, or nullptr.
+  QAction* MenuItem(const QString& id) const;
+
+  // The stage quit test: with unsaved changes to a design other than the
+  // tutor design, back to the start window with "Decide how to handle
+  // unsaved changes."; otherwise the application's quit request.
+  virtual bool _FileQuit_Action();
+  // Disables New, Open and Save and enables Quit.
+  virtual void Event_MenuBarSelected();
+
  protected:
   // Writes the window's parameters back into the design. Called when a
   // switch or quit closes the window; never when the close is refused.
@@ -40,14 +71,26 @@ class StageWindowBase : public QMainWindow {
   // The window's own resize handling; not called while the window manager
   // gives the window its remembered height.
   virtual void Resized() {}
+  // A Design or Visualize item (or New, Open, Save) chose stage.
+  virtual bool MenuSwitch(const QString& item, std::int64_t stage);
+
+  // Binds handler to the item (replacing the standard one).
+  void BindMenu(const QString& id, std::function<bool()> handler);
+
+  // The application, or nullptr when the window stands alone.
+  static StageHost* host() { return StageHost::current(); }
+  // The open design; throws when there is none.
+  static KayakInfo& design();
+  // Switches stage through the host, when there is one.
+  static void SwitchTo(std::int64_t stage);
+  static void RequestQuit();
 
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
-  // Binds the menu commands every stage window answers the same way.
+ private:
   void BindStageMenus();
 
- private:
   QString windowName_;
   QString stageTitle_;
   std::int64_t stage_;

@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/WindowManager.h"
 
 StandInWindow::StandInWindow(const QString& windowName, const QString& stageTitle, std::int64_t stage,
                              bool fixedTitle, QWidget* parent)
@@ -14,20 +13,9 @@ StandInWindow::StandInWindow(const QString& windowName, const QString& stageTitl
   note->setObjectName(QStringLiteral("labNotBuilt"));
   note->setAlignment(Qt::AlignCenter);
   layout->addWidget(note, 1);
-  std::vector<std::pair<QString, std::int64_t>> rows;
-  const std::pair<const char*, std::int64_t> all[] = {
-      {"EnterExit", WindowManager::EnterExit}, {"CurveArea", WindowManager::CurveArea},
-      {"Profile", WindowManager::DeckHullProfile}, {"Seamline", WindowManager::Seamline},
-      {"Waterline", WindowManager::Waterline}, {"CrossX", WindowManager::CrossX},
-      {"Angle", WindowManager::Angle}};
-  QString own = stageTitle;
-  for (const auto& [text, s] : all) {
-    if (s == stage)
-      own = QString::fromLatin1(text);
-    else
-      rows.emplace_back(QString::fromLatin1(text), s);
-  }
-  layout->addWidget(MakeStageChooser(own, rows, central), 0, Qt::AlignRight);
+  const QString row = StageRowText(stage);
+  layout->addWidget(MakeStageChooser(row.isEmpty() ? stageTitle : row, OtherStageRows(stage), central), 0,
+                    Qt::AlignRight);
   setCentralWidget(central);
   resize(1280, 768);
 }

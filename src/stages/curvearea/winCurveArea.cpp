@@ -13,9 +13,6 @@
 #include <QTimer>
 #include <cmath>
 
-#include "app/App.h"
-#include "app/MainMenuBar.h"
-#include "app/WindowManager.h"
 #include "canvas/cnIsotropic.h"
 #include "help/labAsk.h"
 #include "controls/ccGaugeColumns.h"
@@ -24,6 +21,7 @@
 #include "controls/ccTitleAskInt.h"
 #include "controls/ccTitleAskIntUpDown.h"
 #include "design/AutoSnapshot.h"
+#include "design/DesignNotes.h"
 #include "design/KayakInfo.h"
 #include "geometry/MathRtrnPts.h"
 #include "geometry/curves/ArchSimple.h"
@@ -119,13 +117,11 @@ void titleRow(ccTitleAskData* row, const char* title, std::int64_t id) {
   Faces::fitToWidth(row->labTitle());
 }
 
-bool isAsciiLetter(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
-bool isJoiner(QChar c) { return c == u'-' || c == u'\''; }
 
 }  // namespace
 
 winCurveArea::winCurveArea(QWidget* parent)
-    : StageWindowBase(kWin, QStringLiteral("Curve of Areas"), WindowManager::CurveArea, false, parent) {
+    : StageWindowBase(kWin, QStringLiteral("Curve of Areas"), StageIds::CurveArea, false, parent) {
   // Values no stage allows are brought into their limits before any control
   // or the canvas reads them, so the first picture shows what the design holds.
   CatchAll::run(method("RecalcEverything"), [&] { CurveAreaStage::ClampStageValues(KD()); });
@@ -134,15 +130,13 @@ winCurveArea::winCurveArea(QWidget* parent)
   setWindowFlag(Qt::WindowCloseButtonHint, false);
   setWindowFlag(Qt::WindowFullscreenButtonHint, false);
   CreateControls();
-  BindMenus();
   resize(kDesignWidth, kDesignHeight);
 }
 
 winCurveArea::~winCurveArea() = default;
 
 DesignDict& winCurveArea::KD() const {
-  if (!App::exists() || !App::instance().Vesk) throw NilObjectException(QStringLiteral("No open design"));
-  return App::instance().Vesk->KD;
+  return design().KD;
 }
 
 void winCurveArea::CreateControls() {
@@ -220,14 +214,7 @@ void winCurveArea::CreateControls() {
   };
   for (const RowSpec& s : rows) makeRow(s);
 
-  puChoseWindow_ = MakeStageChooser(QStringLiteral("Curve Area"),
-                                    {{QStringLiteral("EnterExit"), WindowManager::EnterExit},
-                                     {QStringLiteral("Profile"), WindowManager::DeckHullProfile},
-                                     {QStringLiteral("Seamline"), WindowManager::Seamline},
-                                     {QStringLiteral("Waterline"), WindowManager::Waterline},
-                                     {QStringLiteral("CrossX"), WindowManager::CrossX},
-                                     {QStringLiteral("Angle"), WindowManager::Angle}},
-                                    board_);
+  puChoseWindow_ = MakeStageChooser(QStringLiteral("Curve Area"), OtherStageRows(StageIds::CurveArea), board_);
   place(puChoseWindow_, "puChoseWindow", {1140, 705, 120, 20}, A::BottomRight);
 
   cnvCA_ = new cnIsotropic;
@@ -281,53 +268,6 @@ void winCurveArea::CreateControls() {
   };
   for (const RowSpec& s : lower) makeRow(s);
   setTabOrder(tfDesigner_, taDesignNote_);
-}
-
-void winCurveArea::BindMenus() {
-  QMenuBar* bar = menuBar();
-  auto rebind = [&](const QString& id, std::function<bool()> handler) {
-    if (QAction* a = MainMenuBar::Item(bar, id)) QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
-    MainMenuBar::Bind(bar, id, std::move(handler));
-  };
-  // The window's own stage: nothing to do.
-  rebind(QStringLiteral("DesignCurveAreas"), [] { return false; });
-  // New, Open and Save live in the start window.
-  for (const char* item : {"FileNew", "FileOpen", "FileSave"}) {
-    const QString id = QString::fromLatin1(item);
-    rebind(id, [id] {
-      return CatchAll::run(Where::menuHandler(kWin, id), false, [&] {
-        if (App::exists() && App::instance().WM) App::instance().WM->WindowChange(WindowManager::EnterExit);
-        return true;
-      });
-    });
-  }
-  rebind(QStringLiteral("FileQuit"), [this] { return _FileQuit_Action(); });
-  for (QAction* top : bar->actions())
-    if (QMenu* m = top->menu()) connect(m, &QMenu::aboutToShow, this, &winCurveArea::Event_MenuBarSelected);
-  Event_MenuBarSelected();
-}
-
-void winCurveArea::Event_MenuBarSelected() {
-  CatchAll::run(Where::windowEvent(kWin, QStringLiteral("MenuBarSelected")), [&] {
-    QMenuBar* bar = menuBar();
-    for (const char* item : {"FileNew", "FileOpen", "FileSave"})
-      if (QAction* a = MainMenuBar::Item(bar, QString::fromLatin1(item))) a->setEnabled(false);
-    if (QAction* a = MainMenuBar::Item(bar, QStringLiteral("FileQuit"))) a->setEnabled(true);
-  });
-}
-
-bool winCurveArea::_FileQuit_Action() {
-  return CatchAll::run(Where::menuHandler(kWin, QStringLiteral("FileQuit")), false, [&] {
-    App& app = App::instance();
-    const bool changed = app.Vesk && app.Vesk->IsThereChangeSinceRevert();
-    if (changed && CD::activeName.compare(kTutor, Qt::CaseInsensitive) != 0) {
-      app.WM->WindowChange(WindowManager::EnterExit);  // closes this window, with its write-back
-      DialogService::instance().message(QStringLiteral("Decide how to handle unsaved changes."), QString());
-    } else {
-      app.RequestQuit();
-    }
-    return true;
-  });
 }
 
 bool winCurveArea::eventFilter(QObject* watched, QEvent* event) {
@@ -422,15 +362,15 @@ void winCurveArea::WriteBack() {
   if (textsLoaded_) {
     // Only an edited text is stored, so a visit without edits leaves the
     // design as it was.
-    const QString note = CleanNote(taDesignNote_->toPlainText());
-    if (note != CleanNote(kd.text("DesignNote"))) kd.set(QStringLiteral("DesignNote"), note);
+    const QString note = DesignNotes::CleanNote(taDesignNote_->toPlainText());
+    if (note != DesignNotes::CleanNote(kd.text("DesignNote"))) kd.set(QStringLiteral("DesignNote"), note);
     const QString designer = tfDesigner_->text().trimmed();
     if (designer != kd.text("Designer").trimmed()) kd.set(QStringLiteral("Designer"), designer);
   }
   if (!userChangedValueDuringSession) return;
   // The flats first, so the snapshot holds the design as it is left.
   CurveAreaStage::ClampFlats(kd);
-  if (App::exists() && App::instance().Vesk) AutoSnapshot::SaveSnapshot(*App::instance().Vesk, 5);
+  if (host()) AutoSnapshot::SaveSnapshot(design(), 5);
   Hy::FillDeckProfile(kd);
   Hy::PolyDeckProfile(kd, 50);
   Hy::FillCurveArea(kd);
@@ -441,9 +381,7 @@ void winCurveArea::WriteBack() {
   Hy::FillWaterline(kd);
   Hy::PolyWaterline(kd, 100);
   Pyl::UpdateAncillaryDataAllPolylines();
-  UWXS::isInitialized = false;
-  UWXS::isUptoDate_acUWA = false;
-  UWXS::isUptoDate_acUWA_cm = false;
+  UWXS::MarkOutOfDate();
 }
 
 // ---- Recalculation and display ----
@@ -721,8 +659,8 @@ void winCurveArea::cc4Val_NeedRedraw() {
 void winCurveArea::taDesignNote_TextChanged() {
   CatchAll::run(control("taDesignNote", "TextChanged"), [&] {
     const QString text = taDesignNote_->toPlainText();
-    if (text.size() <= kNoteMaxChars) return;
-    int cut = kNoteMaxChars;
+    if (text.size() <= DesignNotes::kMaxNoteChars) return;
+    int cut = DesignNotes::kMaxNoteChars;
     if (text.at(cut - 1).isHighSurrogate()) --cut;  // never split a character
     const QSignalBlocker quiet(taDesignNote_);
     taDesignNote_->setPlainText(text.left(cut));
@@ -733,7 +671,7 @@ void winCurveArea::taDesignNote_TextChanged() {
 void winCurveArea::tfDesigner_TextChanged() {
   CatchAll::run(control("tfDesigner", "TextChanged"), [&] {
     if (cleaningName_) return;
-    const QString clean = CleanDesignerName(tfDesigner_->text());
+    const QString clean = DesignNotes::CleanDesignerName(tfDesigner_->text());
     if (clean == tfDesigner_->text()) return;
     cleaningName_ = true;
     const int pos = std::min<int>(tfDesigner_->cursorPosition(), clean.size());
@@ -747,45 +685,17 @@ void winCurveArea::pbHelpCurveAreaOverview_Pressed() {
   CatchAll::run(control("pbHelpCurveAreaOverview", "Pressed"), [&] { Help::ShowHelp(204); });
 }
 
-QString winCurveArea::CleanNote(const QString& note) {
-  QString out;
-  const QString trimmed = note.trimmed();
-  out.reserve(trimmed.size());
-  for (char32_t cp : trimmed.toUcs4())
-    if (cp == U'\n' || QChar::category(cp) != QChar::Other_Control) out.append(QString::fromUcs4(&cp, 1));
-  return out;
-}
-
-QString winCurveArea::CleanDesignerName(const QString& name) {
-  QString s;
-  for (QChar c : name)
-    if (isAsciiLetter(c) || isJoiner(c) || c == u' ') s.append(c);
-  while (!s.isEmpty() && !isAsciiLetter(s.at(0))) s.remove(0, 1);
-  if (!s.isEmpty() && s.at(0) >= u'a' && s.at(0) <= u'z') s[0] = s.at(0).toUpper();
-  for (qsizetype i = s.size() - 1; i >= 1; --i) {
-    const QChar c = s.at(i), p = s.at(i - 1);
-    if (c == u' ' && p == u' ')
-      s.remove(i, 1);
-    else if (isJoiner(c) && isJoiner(p))
-      s.remove(i, 1);
-    else if (c == u' ' && isJoiner(p))
-      s.remove(i, 1);
-    else if (isJoiner(c) && p == u' ')
-      s.remove(i - 1, 1);
-  }
-  return s.left(kDesignerMaxChars);
-}
-
 // ---- Developer buttons ----
 
 void winCurveArea::pbQuit_Pressed() {
   CatchAll::run(control("pbQuit", "Pressed"), [&] {
-    App& app = App::instance();
-    if (KD().text("Name").compare(kTutor, Qt::CaseInsensitive) == 0 && app.RequestQuit()) return;
-    if (app.Vesk && app.Vesk->IsThereChangeSinceRevert())
-      app.WM->WindowChange(WindowManager::EnterExit);
+    StageHost* h = host();
+    if (!h) return;
+    if (KD().text("Name").compare(kTutor, Qt::CaseInsensitive) == 0 && h->RequestQuit()) return;
+    if (h->design().IsThereChangeSinceRevert())
+      h->WindowChange(StageIds::EnterExit);
     else
-      app.RequestQuit();
+      h->RequestQuit();
   });
 }
 

@@ -41,8 +41,6 @@ class winCurveArea : public StageWindowBase {
 
   static constexpr int kDesignWidth = 1280;
   static constexpr int kDesignHeight = 768;
-  static constexpr int kNoteMaxChars = 6000;
-  static constexpr int kDesignerMaxChars = 30;
   static constexpr int kRefreshMs = 3000;
 
   // Window state (false on every visit).
@@ -104,8 +102,6 @@ class winCurveArea : public StageWindowBase {
 
   // Window events.
   void Event_Opening();
-  void Event_MenuBarSelected();
-  bool _FileQuit_Action();
 
   // Methods.
   void RecalcEverything();
@@ -116,13 +112,6 @@ class winCurveArea : public StageWindowBase {
   double CenterOfBuoyancyMM(const std::vector<double>& areas, std::int64_t first, std::int64_t last,
                             double& total);
 
-  // The note as it is stored: trimmed, every printable character kept
-  // (any script and symbol), control characters other than line feed
-  // dropped.
-  static QString CleanNote(const QString& note);
-  // The designer's name while it is typed: ASCII letters, single blanks,
-  // hyphens and apostrophes, a capital first letter, at most 30 characters.
-  static QString CleanDesignerName(const QString& name);
 
   bool isOpened() const { return opened_; }
 
@@ -134,7 +123,6 @@ class winCurveArea : public StageWindowBase {
 
  private:
   void CreateControls();
-  void BindMenus();
   void LayoutControls();
   // Rows, read-outs and location limits from the design as it stands.
   void Recompute();

@@ -11,11 +11,8 @@
 #include <QMouseEvent>
 #include <QStandardPaths>
 
-#include "app/App.h"
-#include "app/MainMenuBar.h"
-#include "app/StartupSteps.h"
-#include "app/WindowManager.h"
 #include "design/AutoSnapshot.h"
+#include "design/DesignAdoption.h"
 #include "design/DesignFile.h"
 #include "design/DesignNameRules.h"
 #include "design/DesignText.h"
@@ -26,6 +23,7 @@
 #include "help/Help.h"
 #include "help/labAsk.h"
 #include "help/labInfo.h"
+#include "hull/HullRebuild.h"
 #include "hull/Hy.h"
 #include "util/AppGlobals.h"
 #include "util/CD.h"
@@ -48,18 +46,6 @@ const QString kUnsavedQuestion =
 
 Where at(const char* control, const char* event) {
   return Where::controlEvent(kWin, QString::fromLatin1(control), QString::fromLatin1(event));
-}
-
-KayakInfo& design() {
-  KayakInfo* k = App::instance().Vesk;
-  if (!k) throw NilObjectException(QStringLiteral("there is no design"));
-  return *k;
-}
-
-WindowManager& manager() {
-  WindowManager* m = App::instance().WM;
-  if (!m) throw NilObjectException(QStringLiteral("there is no window manager"));
-  return *m;
 }
 
 void say(const QString& text) { DialogService::instance().message(text, QString()); }
@@ -97,7 +83,7 @@ QString winEnterExit::ReleaseNote() {
              "or improvements.  I read and consider all feedback.");
 }
 
-winEnterExit::winEnterExit(QWidget* parent) : StageWindowBase(kWin, kStage, WindowManager::EnterExit, false, parent) {
+winEnterExit::winEnterExit(QWidget* parent) : StageWindowBase(kWin, kStage, StageIds::EnterExit, false, parent) {
   // A title bar with minimise and maximise boxes and no close box; the size
   // is fixed.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
@@ -108,7 +94,6 @@ winEnterExit::winEnterExit(QWidget* parent) : StageWindowBase(kWin, kStage, Wind
   area->setFixedSize(kWidth, kHeight);
   setCentralWidget(area);
   CreateControls(area);
-  AddMenuHandlers();
   adjustSize();
   setFixedSize(sizeHint());
 
@@ -169,96 +154,96 @@ void winEnterExit::CreateControls(QWidget* area) {
     l->requireModifierKey = labAsk::Plain;
   };
 
-  button(pbQuit, "pbQuit", QStringLiteral("Quit"), 1180, 730, 80, 20, true);
-  connect(pbQuit, &QPushButton::clicked, this, [this] { pbQuit_Pressed(); });
-  button(pbGlobal, "pbGlobal", QStringLiteral("Global Message"), 306, 728, 140, 20, false);
-  connect(pbGlobal, &QPushButton::clicked, this, [this] { pbGlobal_Pressed(); });
-  button(pbCloseAll, "pbCloseAll", QStringLiteral("Close All But Me"), 48, 728, 140, 20, false);
-  connect(pbCloseAll, &QPushButton::clicked, this, [this] { pbCloseAll_Pressed(); });
+  button(pbQuit_, "pbQuit", QStringLiteral("Quit"), 1180, 730, 80, 20, true);
+  connect(pbQuit_, &QPushButton::clicked, this, [this] { pbQuit_Pressed(); });
+  button(pbGlobal_, "pbGlobal", QStringLiteral("Global Message"), 306, 728, 140, 20, false);
+  connect(pbGlobal_, &QPushButton::clicked, this, [this] { pbGlobal_Pressed(); });
+  button(pbCloseAll_, "pbCloseAll", QStringLiteral("Close All But Me"), 48, 728, 140, 20, false);
+  connect(pbCloseAll_, &QPushButton::clicked, this, [this] { pbCloseAll_Pressed(); });
 
-  puChoseWindow = new QComboBox(area);
-  puChoseWindow->setObjectName(QStringLiteral("puChoseWindow"));
-  puChoseWindow->addItem(QStringLiteral("EnterExit"));
-  puChoseWindow->setCurrentIndex(0);
-  puChoseWindow->setGeometry(1140, 705, 120, 20);
+  puChoseWindow_ = new QComboBox(area);
+  puChoseWindow_->setObjectName(QStringLiteral("puChoseWindow"));
+  puChoseWindow_->addItem(QStringLiteral("EnterExit"));
+  puChoseWindow_->setCurrentIndex(0);
+  puChoseWindow_->setGeometry(1140, 705, 120, 20);
   // activated: a user's choice only, never the window setting its rows.
-  connect(puChoseWindow, &QComboBox::activated, this, [this](int row) { puChoseWindow_SelectionChanged(row); });
+  connect(puChoseWindow_, &QComboBox::activated, this, [this](int row) { puChoseWindow_SelectionChanged(row); });
 
-  button(pbTest1, "pbTest1", QStringLiteral("Test1"), 797, 730, 80, 20, false);
-  connect(pbTest1, &QPushButton::clicked, this, [this] { pbTest1_Pressed(); });
+  button(pbTest1_, "pbTest1", QStringLiteral("Test1"), 797, 730, 80, 20, false);
+  connect(pbTest1_, &QPushButton::clicked, this, [this] { pbTest1_Pressed(); });
 
-  label(labNew, "labNew", QStringLiteral("New"), heading, 362, 20, 100, 20, true, Qt::AlignLeft);
-  ask(labName, "labName", QStringLiteral("Name"), 104, 270, 50, 35, 20);
-  labName->setGeometry(270, 50, 35, 20);
+  label(labNew_, "labNew", QStringLiteral("New"), heading, 362, 20, 100, 20, true, Qt::AlignLeft);
+  ask(labName_, "labName", QStringLiteral("Name"), 104, 270, 50, 35, 20);
+  labName_->setGeometry(270, 50, 35, 20);
   {
-    QFont f = labName->font();
+    QFont f = labName_->font();
     f.setBold(true);
     f.setPointSizeF(std::max(6.0, f.pointSizeF() - 2.0));
-    labName->setFont(f);
-    labName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    labName_->setFont(f);
+    labName_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }
-  label(labNameEntry, "labNameEntry", QStringLiteral("Provide Name"), QColor(169, 169, 169), 310, 50, 190, 20, false,
+  label(labNameEntry_, "labNameEntry", QStringLiteral("Provide Name"), QColor(169, 169, 169), 310, 50, 190, 20, false,
         Qt::AlignLeft);
-  labNameEntry->setToolTip(QStringLiteral("Click here to enter or change name"));
-  labNameEntry->setCursor(Qt::PointingHandCursor);
-  labNameEntry->installEventFilter(this);
-  label(labOpen, "labOpen", QStringLiteral("Open"), heading, 550, 20, 80, 20, true, Qt::AlignHCenter);
-  label(labSave, "labSave", QStringLiteral("Save"), heading, 804, 20, 160, 20, true, Qt::AlignHCenter);
+  labNameEntry_->setToolTip(QStringLiteral("Click here to enter or change name"));
+  labNameEntry_->setCursor(Qt::PointingHandCursor);
+  labNameEntry_->installEventFilter(this);
+  label(labOpen_, "labOpen", QStringLiteral("Open"), heading, 550, 20, 80, 20, true, Qt::AlignHCenter);
+  label(labSave_, "labSave", QStringLiteral("Save"), heading, 804, 20, 160, 20, true, Qt::AlignHCenter);
 
-  button(pbJSON_SaveDesktop, "pbJSON_SaveDesktop", QStringLiteral("Save To Desktop: For debugging"), 508, 728, 220, 20,
+  button(pbJSON_SaveDesktop_, "pbJSON_SaveDesktop", QStringLiteral("Save To Desktop: For debugging"), 508, 728, 220, 20,
          false);
-  connect(pbJSON_SaveDesktop, &QPushButton::clicked, this, [this] { pbJSON_SaveDesktop_Pressed(); });
-  label(labTutor, "labTutor", QStringLiteral("Tutor Kayak"), heading, 44, 20, 149, 20, true, Qt::AlignHCenter);
-  button(pbPractice, "pbPractice", QStringLiteral("Practice"), 48, 52, 149, 20, true);
-  connect(pbPractice, &QPushButton::clicked, this, [this] { pbPractice_Pressed(); });
+  connect(pbJSON_SaveDesktop_, &QPushButton::clicked, this, [this] { pbJSON_SaveDesktop_Pressed(); });
+  label(labTutor_, "labTutor", QStringLiteral("Tutor Kayak"), heading, 44, 20, 149, 20, true, Qt::AlignHCenter);
+  button(pbPractice_, "pbPractice", QStringLiteral("Practice"), 48, 52, 149, 20, true);
+  connect(pbPractice_, &QPushButton::clicked, this, [this] { pbPractice_Pressed(); });
 
-  Separator1 = separator(area, "Separator1", QFrame::VLine, 250, 20, 10, 300);
-  Separator2 = separator(area, "Separator2", QFrame::VLine, 500, 20, 10, 300);
-  Separator3 = separator(area, "Separator3", QFrame::VLine, 750, 20, 10, 300);
+  Separator1_ = separator(area, "Separator1", QFrame::VLine, 250, 20, 10, 300);
+  Separator2_ = separator(area, "Separator2", QFrame::VLine, 500, 20, 10, 300);
+  Separator3_ = separator(area, "Separator3", QFrame::VLine, 750, 20, 10, 300);
 
-  button(pbSaveDefaultLocation, "pbSaveDefaultLocation", QStringLiteral("Save to Default Location"), 810, 50, 160, 20,
+  button(pbSaveDefaultLocation_, "pbSaveDefaultLocation", QStringLiteral("Save to Default Location"), 810, 50, 160, 20,
          false);
-  connect(pbSaveDefaultLocation, &QPushButton::clicked, this, [this] { pbSaveDefaultLocation_Pressed(); });
-  button(pbSave, "pbSave", QStringLiteral("Save…"), 810, 90, 160, 20, false);
-  pbSave->setToolTip(QStringLiteral("Save to whereever you specify"));
-  connect(pbSave, &QPushButton::clicked, this, [this] { pbSave_Pressed(); });
-  button(pbOpen, "pbOpen", QStringLiteral("Open…"), 550, 50, 80, 20, true);
-  connect(pbOpen, &QPushButton::clicked, this, [this] { pbOpen_Pressed(); });
-  button(pbRevert, "pbRevert", QStringLiteral("Revert To Last State"), 810, 270, 160, 20, false);
-  pbRevert->setToolTip(
+  connect(pbSaveDefaultLocation_, &QPushButton::clicked, this, [this] { pbSaveDefaultLocation_Pressed(); });
+  button(pbSave_, "pbSave", QStringLiteral("Save…"), 810, 90, 160, 20, false);
+  pbSave_->setToolTip(QStringLiteral("Save to whereever you specify"));
+  connect(pbSave_, &QPushButton::clicked, this, [this] { pbSave_Pressed(); });
+  button(pbOpen_, "pbOpen", QStringLiteral("Open…"), 550, 50, 80, 20, true);
+  connect(pbOpen_, &QPushButton::clicked, this, [this] { pbOpen_Pressed(); });
+  button(pbRevert_, "pbRevert", QStringLiteral("Revert To Last State"), 810, 270, 160, 20, false);
+  pbRevert_->setToolTip(
       QStringLiteral("Design has been changed. Click here if you want to abandon these changes and go back to work."));
-  connect(pbRevert, &QPushButton::clicked, this, [this] { pbRevert_Pressed(); });
+  connect(pbRevert_, &QPushButton::clicked, this, [this] { pbRevert_Pressed(); });
 
-  cbDeveloper = new QCheckBox(QStringLiteral("Developer"), area);
-  cbDeveloper->setObjectName(QStringLiteral("cbDeveloper"));
-  cbDeveloper->setGeometry(900, 730, 100, 20);
-  cbDeveloper->setChecked(false);
-  cbDeveloper->setVisible(false);
-  connect(cbDeveloper, &QCheckBox::stateChanged, this, [this] { cbDeveloper_ValueChanged(); });
+  cbDeveloper_ = new QCheckBox(QStringLiteral("Developer"), area);
+  cbDeveloper_->setObjectName(QStringLiteral("cbDeveloper"));
+  cbDeveloper_->setGeometry(900, 730, 100, 20);
+  cbDeveloper_->setChecked(false);
+  cbDeveloper_->setVisible(false);
+  connect(cbDeveloper_, &QCheckBox::stateChanged, this, [this] { cbDeveloper_ValueChanged(); });
 
-  button(pbHelpWelcomeOverview, "pbHelpWelcomeOverview", QStringLiteral("?"), 0, 0, 25, 22, true);
-  pbHelpWelcomeOverview->setFocusPolicy(Qt::NoFocus);
-  connect(pbHelpWelcomeOverview, &QPushButton::clicked, this, [this] { pbHelpWelcomeOverview_Pressed(); });
+  button(pbHelpWelcomeOverview_, "pbHelpWelcomeOverview", QStringLiteral("?"), 0, 0, 25, 22, true);
+  pbHelpWelcomeOverview_->setFocusPolicy(Qt::NoFocus);
+  connect(pbHelpWelcomeOverview_, &QPushButton::clicked, this, [this] { pbHelpWelcomeOverview_Pressed(); });
 
-  info(labInfoSaveDefault, "labInfoSaveDefault", 108, 790, 50, false);
-  button(pbJustContinue, "pbJustContinue", QStringLiteral("Just Continue Working"), 750, 450, 250, 20, false);
-  pbJustContinue->setToolTip(QStringLiteral("Just continue working on current design."));
-  connect(pbJustContinue, &QPushButton::clicked, this, [this] { pbJustContinue_Pressed(); });
-  button(pbRename, "pbRename", QStringLiteral("Rename"), 825, 350, 100, 20, false);
-  connect(pbRename, &QPushButton::clicked, this, [this] { pbRename_Pressed(); });
-  info(labInfoSave, "labInfoSave", 112, 790, 90, false);
-  info(labInfoRevert, "labInfoRevert", 116, 790, 270, false);
-  info(labInfoOpen, "labInfoOpen", 106, 530, 50, true);
-  Separator4 = separator(area, "Separator4", QFrame::VLine, 1000, 20, 10, 300);
+  info(labInfoSaveDefault_, "labInfoSaveDefault", 108, 790, 50, false);
+  button(pbJustContinue_, "pbJustContinue", QStringLiteral("Just Continue Working"), 750, 450, 250, 20, false);
+  pbJustContinue_->setToolTip(QStringLiteral("Just continue working on current design."));
+  connect(pbJustContinue_, &QPushButton::clicked, this, [this] { pbJustContinue_Pressed(); });
+  button(pbRename_, "pbRename", QStringLiteral("Rename"), 825, 350, 100, 20, false);
+  connect(pbRename_, &QPushButton::clicked, this, [this] { pbRename_Pressed(); });
+  info(labInfoSave_, "labInfoSave", 112, 790, 90, false);
+  info(labInfoRevert_, "labInfoRevert", 116, 790, 270, false);
+  info(labInfoOpen_, "labInfoOpen", 106, 530, 50, true);
+  Separator4_ = separator(area, "Separator4", QFrame::VLine, 1000, 20, 10, 300);
 
-  label(labChanges, "labChanges", QStringLiteral("No Changes"), QColor(148, 82, 0), 772, 220, 216, 41, false,
+  label(labChanges_, "labChanges", QStringLiteral("No Changes"), QColor(148, 82, 0), 772, 220, 216, 41, false,
         Qt::AlignHCenter);
-  labChanges->setWordWrap(true);
-  label(labAlphaBeta, "labAlphaBeta", QStringLiteral("Alpha"), heading, 1030, 20, 230, 80, true, Qt::AlignHCenter);
-  label(labReleaseDate, "labReleaseDate", QStringLiteral("Version: 06/12/26"), heading, 1030, 550, 230, 130, true,
+  labChanges_->setWordWrap(true);
+  label(labAlphaBeta_, "labAlphaBeta", QStringLiteral("Alpha"), heading, 1030, 20, 230, 80, true, Qt::AlignHCenter);
+  label(labReleaseDate_, "labReleaseDate", QStringLiteral("Version: 06/12/26"), heading, 1030, 550, 230, 130, true,
         Qt::AlignHCenter);
-  labReleaseDate->setWordWrap(true);
-  for (QLabel* big : {labAlphaBeta, labReleaseDate}) {
+  labReleaseDate_->setWordWrap(true);
+  for (QLabel* big : {labAlphaBeta_, labReleaseDate_}) {
     // 40 points as the layout's own points, which are pixels here: at the
     // screen's larger point the version would not fit its 230-wide column.
     QFont f(QStringLiteral("Georgia"));
@@ -266,20 +251,20 @@ void winEnterExit::CreateControls(QWidget* area) {
     f.setBold(true);
     big->setFont(f);
   }
-  label(labComment, "labComment", ReleaseNote(), Qt::black, 1030, 100, 230, 450, false, Qt::AlignLeft);
-  labComment->setWordWrap(true);
-  labComment->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  SeparatorHoriz = separator(area, "SeparatorHoriz", QFrame::HLine, 20, 310, 985, 20);
+  label(labComment_, "labComment", ReleaseNote(), Qt::black, 1030, 100, 230, 450, false, Qt::AlignLeft);
+  labComment_->setWordWrap(true);
+  labComment_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  SeparatorHoriz_ = separator(area, "SeparatorHoriz", QFrame::HLine, 20, 310, 985, 20);
 
-  button(pbExamineQD_Old, "pbExamineQD_Old", QStringLiteral("Examine Old Quendrel"), 48, 673, 161, 20, true);
-  pbExamineQD_Old->setToolTip(QStringLiteral("Create a text file containing the values from an old Quendrel design."));
-  connect(pbExamineQD_Old, &QPushButton::clicked, this, [this] { pbExamineQD_Old_Pressed(); });
-  ask(labQuendrelOld, "labQuendrelOld", QStringLiteral("Old Quendrel Files"), 118, 48, 641, 161, 20);
-  labQuendrelOld->setAlignment(Qt::AlignCenter);
+  button(pbExamineQD_Old_, "pbExamineQD_Old", QStringLiteral("Examine Old Quendrel"), 48, 673, 161, 20, true);
+  pbExamineQD_Old_->setToolTip(QStringLiteral("Create a text file containing the values from an old Quendrel design."));
+  connect(pbExamineQD_Old_, &QPushButton::clicked, this, [this] { pbExamineQD_Old_Pressed(); });
+  ask(labQuendrelOld_, "labQuendrelOld", QStringLiteral("Old Quendrel Files"), 118, 48, 641, 161, 20);
+  labQuendrelOld_->setAlignment(Qt::AlignCenter);
 }
 
 bool winEnterExit::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == labNameEntry) {
+  if (watched == labNameEntry_) {
     if (event->type() == QEvent::MouseButtonPress) return true;  // take the click, so the release follows
     if (event->type() == QEvent::MouseButtonRelease) {
       labNameEntry_MouseUp();
@@ -287,37 +272,6 @@ bool winEnterExit::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return StageWindowBase::eventFilter(watched, event);
-}
-
-void winEnterExit::AddMenuHandlers() {
-  QMenuBar* bar = menuBar();
-  // The start window answers these items itself: the stage-window binding is
-  // replaced, not added to.
-  auto own = [&](const char* id, std::function<bool()> handler) {
-    QAction* a = MainMenuBar::Item(bar, QString::fromLatin1(id));
-    if (!a) return;
-    QObject::disconnect(a, &QAction::triggered, a, nullptr);
-    MainMenuBar::Bind(bar, QString::fromLatin1(id), std::move(handler));
-  };
-  own("DesignCurveAreas", [this] { return _DesignCurveAreas_Action(); });
-  own("DesignProfile", [this] { return _DesignProfile_Action(); });
-  own("DesignSeamline", [this] { return _DesignSeamline_Action(); });
-  own("DesignWaterline", [this] { return _DesignWaterline_Action(); });
-  own("DesignCrossSection", [this] { return _DesignCrossSection_Action(); });
-  own("DesignAngle", [this] { return _DesignAngle_Action(); });
-  own("FileQuit", [this] { return _FileQuit_Action(); });
-  if (QMenu* file = bar->findChild<QMenu*>(QStringLiteral("File")))
-    connect(file, &QMenu::aboutToShow, this, [this] { Event_MenuBarSelected(); });
-  Event_MenuBarSelected();
-}
-
-void winEnterExit::Event_MenuBarSelected() {
-  CatchAll::run(Where::windowEvent(kWin, QStringLiteral("MenuBarSelected")), [&] {
-    QMenuBar* bar = menuBar();
-    for (const char* id : {"FileNew", "FileOpen", "FileSave"})
-      if (QAction* a = MainMenuBar::Item(bar, QString::fromLatin1(id))) a->setEnabled(false);
-    if (QAction* a = MainMenuBar::Item(bar, QStringLiteral("FileQuit"))) a->setEnabled(true);
-  });
 }
 
 // ---------------------------------------------------------------- openings
@@ -328,16 +282,16 @@ void winEnterExit::Event_Opening() {
     if (CD::startState != CD::StartStateNone) {
       AutoSnapshot::SaveSnapshot(design(), 1);
       VisibilityControls();
-      puChoseWindow->setEnabled(true);
+      puChoseWindow_->setEnabled(true);
     } else {
-      puChoseWindow->setEnabled(false);
+      puChoseWindow_->setEnabled(false);
     }
     ShowChangesText();
   });
 }
 
 void winEnterExit::ShowChangesText() {
-  labChanges->setText(design().IsMeaningfulRevertingPossible() ? kChangesText : QString());
+  labChanges_->setText(design().IsMeaningfulRevertingPossible() ? kChangesText : QString());
 }
 
 void winEnterExit::showEvent(QShowEvent* event) {
@@ -360,7 +314,7 @@ void winEnterExit::WriteBack() {
 }
 
 void winEnterExit::pbQuit_Opening() {
-  CatchAll::run(at("pbQuit", "Opening"), [&] { pbQuit->setVisible(false); });
+  CatchAll::run(at("pbQuit", "Opening"), [&] { pbQuit_->setVisible(false); });
 }
 
 void winEnterExit::hideDeveloperButton(QPushButton* b, const QString& name) {
@@ -370,17 +324,16 @@ void winEnterExit::hideDeveloperButton(QPushButton* b, const QString& name) {
   });
 }
 
-void winEnterExit::pbGlobal_Opening() { hideDeveloperButton(pbGlobal, QStringLiteral("pbGlobal")); }
-void winEnterExit::pbCloseAll_Opening() { hideDeveloperButton(pbCloseAll, QStringLiteral("pbCloseAll")); }
-void winEnterExit::pbTest1_Opening() { hideDeveloperButton(pbTest1, QStringLiteral("pbTest1")); }
+void winEnterExit::pbGlobal_Opening() { hideDeveloperButton(pbGlobal_, QStringLiteral("pbGlobal")); }
+void winEnterExit::pbCloseAll_Opening() { hideDeveloperButton(pbCloseAll_, QStringLiteral("pbCloseAll")); }
+void winEnterExit::pbTest1_Opening() { hideDeveloperButton(pbTest1_, QStringLiteral("pbTest1")); }
 void winEnterExit::pbJSON_SaveDesktop_Opening() {
-  hideDeveloperButton(pbJSON_SaveDesktop, QStringLiteral("pbJSON_SaveDesktop"));
+  hideDeveloperButton(pbJSON_SaveDesktop_, QStringLiteral("pbJSON_SaveDesktop"));
 }
 
 void winEnterExit::puChoseWindow_Opening() {
   CatchAll::run(at("puChoseWindow", "Opening"), [&] {
-    for (const char* row : {"CurveArea", "Profile", "Seamline", "Waterline", "CrossX", "Angle"})
-      puChoseWindow->addItem(QString::fromLatin1(row));
+    for (const auto& [text, stage] : OtherStageRows(StageIds::EnterExit)) puChoseWindow_->addItem(text);
   });
 }
 
@@ -390,11 +343,11 @@ void winEnterExit::pbPractice_Opening() {
     if (name.isEmpty())
       say(QStringLiteral("Unexpected: pbPractice/Opening"));
     else if (name.compare(KayakInfo::kNoNameYet, Qt::CaseInsensitive) == 0)
-      pbPractice->setText(QStringLiteral("Practice"));
+      pbPractice_->setText(QStringLiteral("Practice"));
     else if (name.compare(KayakInfo::kTutorName, Qt::CaseInsensitive) == 0)
-      pbPractice->setText(QStringLiteral("Resume"));
+      pbPractice_->setText(QStringLiteral("Resume"));
     else
-      pbPractice->setVisible(false);
+      pbPractice_->setVisible(false);
   });
 }
 
@@ -403,9 +356,9 @@ void winEnterExit::pbOpen_Opening() {
     const QString name = design().KD.text(QStringLiteral("Name"));
     if (name.isEmpty()) {
       say(QStringLiteral("Unexpected: pbOpen: Opening"));
-      pbOpen->setVisible(true);
+      pbOpen_->setVisible(true);
     } else {
-      pbOpen->setVisible(name.compare(KayakInfo::kNoNameYet, Qt::CaseInsensitive) == 0);
+      pbOpen_->setVisible(name.compare(KayakInfo::kNoNameYet, Qt::CaseInsensitive) == 0);
     }
   });
 }
@@ -419,39 +372,39 @@ void winEnterExit::cbDeveloper_Opening() {
 void winEnterExit::VisibilityControls() {
   CatchAll::run(Where::windowMethod(kWin, QStringLiteral("VisibilityControls")), [&] {
     if (DesignNameRules::IsReservedName(CD::activeName)) {
-      for (QWidget* w : std::initializer_list<QWidget*>{pbPractice, pbOpen, labInfoOpen}) w->setVisible(true);
-      for (QWidget* w : std::initializer_list<QWidget*>{pbSaveDefaultLocation, labInfoSaveDefault, pbSave, labInfoSave,
-                                                        pbRevert, labInfoRevert, pbJustContinue, pbRename,
-                                                        pbJSON_SaveDesktop})
+      for (QWidget* w : std::initializer_list<QWidget*>{pbPractice_, pbOpen_, labInfoOpen_}) w->setVisible(true);
+      for (QWidget* w : std::initializer_list<QWidget*>{pbSaveDefaultLocation_, labInfoSaveDefault_, pbSave_, labInfoSave_,
+                                                        pbRevert_, labInfoRevert_, pbJustContinue_, pbRename_,
+                                                        pbJSON_SaveDesktop_})
         w->setVisible(false);
-      labNameEntry->setVisible(true);
-      labName->setVisible(true);
+      labNameEntry_->setVisible(true);
+      labName_->setVisible(true);
       return;
     }
-    pbJustContinue->setVisible(true);
-    pbRename->setVisible(true);
+    pbJustContinue_->setVisible(true);
+    pbRename_->setVisible(true);
     if (design().IsMeaningfulRevertingPossible()) {
-      for (QWidget* w : std::initializer_list<QWidget*>{pbPractice, pbOpen, labInfoOpen}) w->setVisible(false);
-      for (QWidget* w : std::initializer_list<QWidget*>{pbSaveDefaultLocation, labInfoSaveDefault, pbSave, labInfoSave,
-                                                        pbRevert, labInfoRevert})
+      for (QWidget* w : std::initializer_list<QWidget*>{pbPractice_, pbOpen_, labInfoOpen_}) w->setVisible(false);
+      for (QWidget* w : std::initializer_list<QWidget*>{pbSaveDefaultLocation_, labInfoSaveDefault_, pbSave_, labInfoSave_,
+                                                        pbRevert_, labInfoRevert_})
         w->setVisible(true);
-      labNameEntry->setVisible(false);
-      labName->setVisible(false);
-      pbJustContinue->setText(QStringLiteral("Just Continue"));
+      labNameEntry_->setVisible(false);
+      labName_->setVisible(false);
+      pbJustContinue_->setText(QStringLiteral("Just Continue"));
     } else {
-      for (QWidget* w : std::initializer_list<QWidget*>{pbPractice, pbOpen, labInfoOpen, labNameEntry, labName,
-                                                        pbSaveDefaultLocation, labInfoSaveDefault, pbSave, labInfoSave,
-                                                        pbRevert, labInfoRevert, labChanges})
+      for (QWidget* w : std::initializer_list<QWidget*>{pbPractice_, pbOpen_, labInfoOpen_, labNameEntry_, labName_,
+                                                        pbSaveDefaultLocation_, labInfoSaveDefault_, pbSave_, labInfoSave_,
+                                                        pbRevert_, labInfoRevert_, labChanges_})
         w->setVisible(false);
       const QString name = design().KD.text(QStringLiteral("Name"));
       // Characters, not UTF-16 units: a name is ASCII, but one read from an
       // older file need not be.
       const QList<uint> chars = name.toUcs4();
       if (chars.size() > 18)
-        pbJustContinue->setText(QStringLiteral("Continue: ") + QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData()), 18) +
+        pbJustContinue_->setText(QStringLiteral("Continue: ") + QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData()), 18) +
                                 QChar(0x2026));
       else
-        pbJustContinue->setText(QStringLiteral("Continue with ") + name);
+        pbJustContinue_->setText(QStringLiteral("Continue with ") + name);
     }
     WindowTitleSet(design().KD.text(QStringLiteral("Name")));
   });
@@ -470,19 +423,19 @@ void winEnterExit::LoadTutorDesign() {
   CD::activeName = KayakInfo::kTutorName;
   CD::startState = CD::StartStateTutor;
   // The tutor design's hull, not the one of the design it replaces.
-  StartupSteps::RebuildHull(design());
+  HullRebuild::FromDesign(design().KD);
 }
 
 void winEnterExit::pbPractice_Pressed() {
   CatchAll::run(at("pbPractice", "Pressed"), [&] {
     if (CD::startState == CD::StartStateNone) {
       LoadTutorDesign();
-      manager().WindowChange(WindowManager::CurveArea);
+      SwitchTo(StageIds::CurveArea);
       return;
     }
     const QString name = design().KD.text(QStringLiteral("Name"));
     if (name.compare(KayakInfo::kTutorName, Qt::CaseInsensitive) == 0) {
-      manager().WindowChange(WindowManager::CurveArea);
+      SwitchTo(StageIds::CurveArea);
       return;
     }
     if (CD::startState == CD::StartStateNamed || CD::startState == CD::StartStateOpened) {
@@ -493,7 +446,7 @@ void winEnterExit::pbPractice_Pressed() {
                                 2, QStringLiteral("Yes or No")))
         return;
       LoadTutorDesign();
-      manager().WindowChange(WindowManager::CurveArea);
+      SwitchTo(StageIds::CurveArea);
     }
   });
 }
@@ -510,14 +463,14 @@ void winEnterExit::labNameEntry_MouseUp() {
     }
     const QString newName = design().KD.text(QStringLiteral("Name"));
     setWindowTitle(newName + QStringLiteral(": ") + kStage);
-    labNameEntry->setText(CD::activeName);
-    setTextColor(labNameEntry, Qt::black);
-    pbRename->setVisible(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{pbOpen, labInfoOpen, pbSaveDefaultLocation, labInfoSaveDefault,
-                                                      pbSave, labInfoSave, pbJSON_SaveDesktop, pbPractice})
+    labNameEntry_->setText(CD::activeName);
+    setTextColor(labNameEntry_, Qt::black);
+    pbRename_->setVisible(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{pbOpen_, labInfoOpen_, pbSaveDefaultLocation_, labInfoSaveDefault_,
+                                                      pbSave_, labInfoSave_, pbJSON_SaveDesktop_, pbPractice_})
       w->setVisible(false);
-    pbJustContinue->setText(QStringLiteral("Just Continue"));
-    pbJustContinue->setVisible(false);
+    pbJustContinue_->setText(QStringLiteral("Just Continue"));
+    pbJustContinue_->setVisible(false);
     CD::startState = CD::StartStateNamed;
     design().Fill_KD(newName, QString(), QString());
     CD::activeName = newName;
@@ -525,13 +478,13 @@ void winEnterExit::labNameEntry_MouseUp() {
     design().lastAutoSaveJSON.clear();
     CD::startState = CD::StartStateNamed;
     hasBeenSavedOnce = false;
-    StartupSteps::RebuildHull(design());
-    manager().WindowChange(WindowManager::CurveArea);
+    HullRebuild::FromDesign(design().KD);
+    SwitchTo(StageIds::CurveArea);
   });
 }
 
 void winEnterExit::pbJustContinue_Pressed() {
-  CatchAll::run(at("pbJustContinue", "Pressed"), [&] { manager().WindowChange(WindowManager::CurveArea); });
+  CatchAll::run(at("pbJustContinue", "Pressed"), [&] { SwitchTo(StageIds::CurveArea); });
 }
 
 void winEnterExit::pbRename_Pressed() {
@@ -548,7 +501,7 @@ void winEnterExit::pbRename_Pressed() {
       renamed = dialog.nameAccepted();
     }
     MsgCtr::DeleteSpecificKey(QStringLiteral("RenamePushed"));
-    if (renamed) manager().WindowChange(WindowManager::CurveArea);
+    if (renamed) SwitchTo(StageIds::CurveArea);
   });
 }
 
@@ -556,48 +509,36 @@ void winEnterExit::pbRename_Pressed() {
 
 void winEnterExit::puChoseWindow_SelectionChanged(int row) {
   CatchAll::run(at("puChoseWindow", "SelectionChanged"), [&] {
-    static const std::pair<const char*, std::int64_t> rows[] = {
-        {"EnterExit", WindowManager::EnterExit}, {"CurveArea", WindowManager::CurveArea},
-        {"Profile", WindowManager::DeckHullProfile}, {"Seamline", WindowManager::Seamline},
-        {"Waterline", WindowManager::Waterline}, {"CrossX", WindowManager::CrossX},
-        {"Angle", WindowManager::Angle}};
     // The chosen row's text decides, not its place in the list.
-    const QString text = puChoseWindow->itemText(row);
-    for (const auto& [rowText, stage] : rows)
-      if (text == QLatin1String(rowText)) {
-        manager().WindowChange(stage);
+    const QString text = puChoseWindow_->itemText(row);
+    for (const auto& [rowText, stage] : OtherStageRows(StageIds::None))
+      if (text == rowText) {
+        SwitchTo(stage);
         return;
       }
   });
 }
 
-bool winEnterExit::DesignMenu(const QString& item, std::int64_t stage) {
-  Where w = Where::menuHandler(kWin, item);
-  return CatchAll::run(w, false, [&] {
+bool winEnterExit::MenuSwitch(const QString& item, std::int64_t stage) {
+  // A Design item before any design was chosen practises on the tutor design.
+  if (!item.startsWith(QLatin1String("Design"))) return StageWindowBase::MenuSwitch(item, stage);
+  return CatchAll::run(Where::menuHandler(kWin, item), false, [&] {
     if (CD::startState == CD::StartStateNone) LoadTutorDesign();
-    manager().WindowChange(stage);
+    SwitchTo(stage);
     return true;
   });
 }
 
-bool winEnterExit::_DesignCurveAreas_Action() { return DesignMenu(QStringLiteral("DesignCurveAreas"), WindowManager::CurveArea); }
-bool winEnterExit::_DesignProfile_Action() { return DesignMenu(QStringLiteral("DesignProfile"), WindowManager::DeckHullProfile); }
-bool winEnterExit::_DesignSeamline_Action() { return DesignMenu(QStringLiteral("DesignSeamline"), WindowManager::Seamline); }
-bool winEnterExit::_DesignWaterline_Action() { return DesignMenu(QStringLiteral("DesignWaterline"), WindowManager::Waterline); }
-bool winEnterExit::_DesignCrossSection_Action() { return DesignMenu(QStringLiteral("DesignCrossSection"), WindowManager::CrossX); }
-bool winEnterExit::_DesignAngle_Action() { return DesignMenu(QStringLiteral("DesignAngle"), WindowManager::Angle); }
-
 bool winEnterExit::_FileQuit_Action() {
   return CatchAll::run(Where::menuHandler(kWin, QStringLiteral("FileQuit")), true, [&] {
-    say(QStringLiteral("The window is winEnterExit"));
     if (!design().IsMeaningfulRevertingPossible()) {
-      App::instance().RequestQuit();
+      RequestQuit();
       return true;
     }
-    labChanges->setText(kChangesText);
+    labChanges_->setText(kChangesText);
     if (RtrnBoolean::rbYesNo(kUnsavedQuestion, 2, QStringLiteral("Yes or No"))) {
       CD::pleaseQuit = true;
-      App::instance().RequestQuit();
+      RequestQuit();
     }
     return true;
   });
@@ -607,7 +548,7 @@ void winEnterExit::pbQuit_Pressed() {
   CatchAll::run(at("pbQuit", "Pressed"), [&] {
     SysLog::write(QStringLiteral("2025 § 12/31/25 2040 ¢ • ") + RtrnDateString::rsAlphaTime(12, false) +
                   QStringLiteral(" • winEnterExit pbQuit"));
-    App::instance().RequestQuit();
+    RequestQuit();
   });
 }
 
@@ -618,7 +559,7 @@ void winEnterExit::pbGlobal_Pressed() {
 }
 
 void winEnterExit::pbCloseAll_Pressed() {
-  CatchAll::run(at("pbCloseAll", "Pressed"), [&] { manager().CloseAllButForemost(1); });
+  CatchAll::run(at("pbCloseAll", "Pressed"), [&] { if (StageHost* h = host()) h->CloseAllButForemost(1); });
 }
 
 void winEnterExit::pbTest1_Pressed() {
@@ -628,11 +569,11 @@ void winEnterExit::pbTest1_Pressed() {
 
 void winEnterExit::cbDeveloper_ValueChanged() {
   CatchAll::run(at("cbDeveloper", "ValueChanged"), [&] {
-    const bool on = cbDeveloper->checkState() == Qt::Checked;
+    const bool on = cbDeveloper_->checkState() == Qt::Checked;
     AppGlobals::instance().bDeveloper = on;
     AppGlobals::instance().developMode = on ? 1 : 0;
-    setWindowTitle(on ? QStringLiteral("EnterExit") + App::instance().appDevelopmentStatus : QStringLiteral("EnterExit"));
-    for (QPushButton* b : {pbTest1, pbCloseAll, pbGlobal, pbJSON_SaveDesktop}) b->setVisible(on);
+    setWindowTitle(on ? QStringLiteral("EnterExit") + (host() ? host()->developmentStatus() : QString()) : QStringLiteral("EnterExit"));
+    for (QPushButton* b : {pbTest1_, pbCloseAll_, pbGlobal_, pbJSON_SaveDesktop_}) b->setVisible(on);
   });
 }
 
@@ -659,11 +600,20 @@ void winEnterExit::pbSave_Pressed() {
       dialog.runModal();
     }
     MsgCtr::SetString(QStringLiteral("RenameInstruct"), QString());
-    if (DesignFile::SaveWithDialog(design(), CD::activeName)) hasBeenSavedOnce = true;
-    // The controls and the title follow the design's state, saved or not
-    // (a rename in the offer alone makes it differ from its revert point).
-    VisibilityControls();
-    ShowChangesText();
+    if (DesignFile::SaveWithDialog(design(), CD::activeName)) {
+      hasBeenSavedOnce = true;
+      // Saved: nothing to save or revert, and the roads to another design
+      // (practice, a new name, open) are offered again.
+      for (QWidget* w : std::initializer_list<QWidget*>{pbSaveDefaultLocation_, labInfoSaveDefault_, pbSave_,
+                                                        labInfoSave_, pbRevert_, labInfoRevert_})
+        w->setVisible(false);
+      for (QWidget* w :
+           std::initializer_list<QWidget*>{pbPractice_, labNameEntry_, labName_, pbOpen_, labInfoOpen_})
+        w->setVisible(true);
+    }
+    // A rename in the offer shows in the title, saved or not.
+    WindowTitleSet(design().KD.text(QStringLiteral("Name")));
+    labChanges_->setText(QString());
   });
 }
 
@@ -726,41 +676,25 @@ void winEnterExit::pbOpen_Pressed() {
       }
       return;
     }
-    // Outside text is checked once, where it enters: the kinds of the known
-    // members, and the name, which will name files.
-    if (!DesignFile::CheckValueKinds(read.dict).isEmpty()) {
-      say(QStringLiteral("The selected QuendrelZ4 design file is corrupted or improperly formatted and cannot be "
-                         "opened."));
+    // Outside text is checked once, where it enters: the kinds, the name
+    // (which will name files) and every value's range, in one adoption.
+    const AdoptOutcome outcome =
+        DesignAdoption::Adopt(design(), std::move(read.dict), QFileInfo(path).fileName());
+    if (!outcome.adopted) {
+      if (!outcome.refusal.isEmpty()) say(outcome.refusal);
       return;
     }
-    const QString fileName = read.dict.text(QStringLiteral("Name"));
-    if (!DesignNameRules::IsReservedName(fileName) && !DesignNameRules::IsAcceptable(fileName)) {
-      const QString ruled = DesignNameRules::Apply(fileName);
-      if (ruled.isEmpty()) {
-        say(QStringLiteral("The selected QuendrelZ4 design file is corrupted or improperly formatted and cannot be "
-                           "opened."));
-        return;
-      }
-      read.dict.set(QStringLiteral("Name"), ruled);
-      say(QStringLiteral("The design's name \"%1\" is not an acceptable design name. It is opened as \"%2\".")
-              .arg(fileName, ruled));
-    }
-
+    for (const QString& note : outcome.notes) say(note);
     KayakInfo& k = design();
-    k.KD = std::move(read.dict);
-    DesignFile::SupplyHullControlPoints(k.KD);
-    if (const KDValue* deck = k.KD.find(QStringLiteral("DeckPts")))
-      k.apDeckPts = KayakInfo::parseDeckPts(deck->toText());
     CD::activeName = k.KD.text(QStringLiteral("Name"));
-    k.revertJSON = DesignText::pretty(k.KD);
-    k.lastAutoSaveJSON.clear();
     CD::startState = CD::StartStateOpened;
     hasBeenSavedOnce = true;
-    // The opened design's hull before any stage shows it, and again after
-    // the curve-of-areas stage has kept its values within its limits.
-    StartupSteps::RebuildHull(k);
-    manager().WindowChange(WindowManager::CurveArea);
-    StartupSteps::RebuildHull(k);
+    // The opened design's hull, once, before any stage shows it. The hull
+    // writes back what it derives ("SeamHtLow"): that is no change of the
+    // designer's, so the revert point includes it.
+    HullRebuild::FromDesign(k.KD);
+    k.revertJSON = DesignText::pretty(k.KD);
+    SwitchTo(StageIds::CurveArea);
   });
 }
 
@@ -769,14 +703,14 @@ void winEnterExit::pbRevert_Pressed() {
     KayakInfo& k = design();
     if (k.revertJSON.isEmpty()) return;
     if (!k.IsThereChangeSinceRevert()) return;
-    DesignText::ReadResult read = DesignText::read(k.revertJSON);
-    if (!read.ok) throw InvalidFormatException(QStringLiteral("The revert point cannot be read: ") + read.error);
-    k.KD = std::move(read.dict);
-    if (const KDValue* deck = k.KD.find(QStringLiteral("DeckPts")))
-      k.apDeckPts = KayakInfo::parseDeckPts(deck->toText());
-    k.lastAutoSaveJSON.clear();
+    const AdoptOutcome outcome = DesignAdoption::AdoptRevertPoint(k);
+    if (!outcome.adopted) {
+      if (!outcome.refusal.isEmpty()) say(outcome.refusal);
+      return;
+    }
+    for (const QString& note : outcome.notes) say(note);
     CD::activeName = k.KD.text(QStringLiteral("Name"));
-    StartupSteps::RebuildHull(k);
+    HullRebuild::FromDesign(k.KD);
     VisibilityControls();
     ShowChangesText();
   });
@@ -787,7 +721,7 @@ void winEnterExit::pbRevert_Pressed() {
 void winEnterExit::pbExamineQD_Old_Pressed() {
   // The control line names the button by its older name.
   Where where = Where::controlEvent(kWin, QStringLiteral("pbExamineQD_M2"), QStringLiteral("Pressed"));
-  where.dotted = QStringLiteral("winEnterExit.pbExamineQD_Old.Pressed");
+  where.dotted = QStringLiteral("winEnterExit.pbExamineQD_Old_.Pressed");
   CatchAll::run(where, [&] {
     namespace R = OldEditionReports;
     FileTypes::_InitFileTypes();

@@ -37,42 +37,42 @@ class winEnterExit : public StageWindowBase {
   bool hasBeenSavedOnce = false;
 
   // ---- controls, in creation order ----
-  QPushButton* pbQuit;
-  QPushButton* pbGlobal;
-  QPushButton* pbCloseAll;
-  QComboBox* puChoseWindow;
-  QPushButton* pbTest1;
-  QLabel* labNew;
-  labAsk* labName;
-  QLabel* labNameEntry;
-  QLabel* labOpen;
-  QLabel* labSave;
-  QPushButton* pbJSON_SaveDesktop;
-  QLabel* labTutor;
-  QPushButton* pbPractice;
-  QFrame* Separator1;
-  QFrame* Separator2;
-  QFrame* Separator3;
-  QPushButton* pbSaveDefaultLocation;
-  QPushButton* pbSave;
-  QPushButton* pbOpen;
-  QPushButton* pbRevert;
-  QCheckBox* cbDeveloper;
-  QPushButton* pbHelpWelcomeOverview;
-  labInfo* labInfoSaveDefault;
-  QPushButton* pbJustContinue;
-  QPushButton* pbRename;
-  labInfo* labInfoSave;
-  labInfo* labInfoRevert;
-  labInfo* labInfoOpen;
-  QFrame* Separator4;
-  QLabel* labChanges;
-  QLabel* labAlphaBeta;
-  QLabel* labReleaseDate;
-  QLabel* labComment;
-  QFrame* SeparatorHoriz;
-  QPushButton* pbExamineQD_Old;
-  labAsk* labQuendrelOld;
+  QPushButton* pbQuit() const { return pbQuit_; }
+  QPushButton* pbGlobal() const { return pbGlobal_; }
+  QPushButton* pbCloseAll() const { return pbCloseAll_; }
+  QComboBox* puChoseWindow() const { return puChoseWindow_; }
+  QPushButton* pbTest1() const { return pbTest1_; }
+  QLabel* labNew() const { return labNew_; }
+  labAsk* labName() const { return labName_; }
+  QLabel* labNameEntry() const { return labNameEntry_; }
+  QLabel* labOpen() const { return labOpen_; }
+  QLabel* labSave() const { return labSave_; }
+  QPushButton* pbJSON_SaveDesktop() const { return pbJSON_SaveDesktop_; }
+  QLabel* labTutor() const { return labTutor_; }
+  QPushButton* pbPractice() const { return pbPractice_; }
+  QFrame* Separator1() const { return Separator1_; }
+  QFrame* Separator2() const { return Separator2_; }
+  QFrame* Separator3() const { return Separator3_; }
+  QPushButton* pbSaveDefaultLocation() const { return pbSaveDefaultLocation_; }
+  QPushButton* pbSave() const { return pbSave_; }
+  QPushButton* pbOpen() const { return pbOpen_; }
+  QPushButton* pbRevert() const { return pbRevert_; }
+  QCheckBox* cbDeveloper() const { return cbDeveloper_; }
+  QPushButton* pbHelpWelcomeOverview() const { return pbHelpWelcomeOverview_; }
+  labInfo* labInfoSaveDefault() const { return labInfoSaveDefault_; }
+  QPushButton* pbJustContinue() const { return pbJustContinue_; }
+  QPushButton* pbRename() const { return pbRename_; }
+  labInfo* labInfoSave() const { return labInfoSave_; }
+  labInfo* labInfoRevert() const { return labInfoRevert_; }
+  labInfo* labInfoOpen() const { return labInfoOpen_; }
+  QFrame* Separator4() const { return Separator4_; }
+  QLabel* labChanges() const { return labChanges_; }
+  QLabel* labAlphaBeta() const { return labAlphaBeta_; }
+  QLabel* labReleaseDate() const { return labReleaseDate_; }
+  QLabel* labComment() const { return labComment_; }
+  QFrame* SeparatorHoriz() const { return SeparatorHoriz_; }
+  QPushButton* pbExamineQD_Old() const { return pbExamineQD_Old_; }
+  labAsk* labQuendrelOld() const { return labQuendrelOld_; }
 
   // ---- state-driven display ----
   void VisibilityControls();
@@ -97,14 +97,7 @@ class winEnterExit : public StageWindowBase {
   void pbRename_Pressed();
   void pbExamineQD_Old_Pressed();
 
-  bool _DesignCurveAreas_Action();
-  bool _DesignProfile_Action();
-  bool _DesignSeamline_Action();
-  bool _DesignWaterline_Action();
-  bool _DesignCrossSection_Action();
-  bool _DesignAngle_Action();
-  bool _FileQuit_Action();
-  void Event_MenuBarSelected();
+  bool _FileQuit_Action() override;
 
   // The default-location save; true when the file was written.
   bool DefaultLocationSave();
@@ -113,6 +106,7 @@ class winEnterExit : public StageWindowBase {
   static QString ReleaseNote();
 
  protected:
+  bool MenuSwitch(const QString& item, std::int64_t stage) override;
   void WriteBack() override;  // the window's closing
   void Resized() override;
   void showEvent(QShowEvent* event) override;
@@ -120,7 +114,6 @@ class winEnterExit : public StageWindowBase {
 
  private:
   void CreateControls(QWidget* area);
-  void AddMenuHandlers();
   void Event_Opening();
   void pbQuit_Opening();
   void pbGlobal_Opening();
@@ -131,10 +124,46 @@ class winEnterExit : public StageWindowBase {
   void pbPractice_Opening();
   void pbOpen_Opening();
   void cbDeveloper_Opening();
-  bool DesignMenu(const QString& item, std::int64_t stage);
   void LoadTutorDesign();
   void ShowChangesText();
   void hideDeveloperButton(QPushButton* b, const QString& name);
 
   bool shown_ = false;
+
+  QPushButton* pbQuit_ = nullptr;
+  QPushButton* pbGlobal_ = nullptr;
+  QPushButton* pbCloseAll_ = nullptr;
+  QComboBox* puChoseWindow_ = nullptr;
+  QPushButton* pbTest1_ = nullptr;
+  QLabel* labNew_ = nullptr;
+  labAsk* labName_ = nullptr;
+  QLabel* labNameEntry_ = nullptr;
+  QLabel* labOpen_ = nullptr;
+  QLabel* labSave_ = nullptr;
+  QPushButton* pbJSON_SaveDesktop_ = nullptr;
+  QLabel* labTutor_ = nullptr;
+  QPushButton* pbPractice_ = nullptr;
+  QFrame* Separator1_ = nullptr;
+  QFrame* Separator2_ = nullptr;
+  QFrame* Separator3_ = nullptr;
+  QPushButton* pbSaveDefaultLocation_ = nullptr;
+  QPushButton* pbSave_ = nullptr;
+  QPushButton* pbOpen_ = nullptr;
+  QPushButton* pbRevert_ = nullptr;
+  QCheckBox* cbDeveloper_ = nullptr;
+  QPushButton* pbHelpWelcomeOverview_ = nullptr;
+  labInfo* labInfoSaveDefault_ = nullptr;
+  QPushButton* pbJustContinue_ = nullptr;
+  QPushButton* pbRename_ = nullptr;
+  labInfo* labInfoSave_ = nullptr;
+  labInfo* labInfoRevert_ = nullptr;
+  labInfo* labInfoOpen_ = nullptr;
+  QFrame* Separator4_ = nullptr;
+  QLabel* labChanges_ = nullptr;
+  QLabel* labAlphaBeta_ = nullptr;
+  QLabel* labReleaseDate_ = nullptr;
+  QLabel* labComment_ = nullptr;
+  QFrame* SeparatorHoriz_ = nullptr;
+  QPushButton* pbExamineQD_Old_ = nullptr;
+  labAsk* labQuendrelOld_ = nullptr;
 };

@@ -115,8 +115,9 @@ QTextEdit* MessageWindowBase::makeMessageArea(int pointSize, const QString& tool
   return area;
 }
 
-QPushButton* MessageWindowBase::makeButton(const QString& caption) {
+QPushButton* MessageWindowBase::makeButton(const QString& name, const QString& caption) {
   auto* button = new QPushButton(caption, this);
+  button->setObjectName(name);
   button->setAutoDefault(false);
   return button;
 }

@@ -53,8 +53,9 @@ class MessageWindowBase : public QDialog {
 
   // A read-only, wrapping, vertically scrolling message area (white, black text).
   QTextEdit* makeMessageArea(int pointSize, const QString& toolTip);
-  // A push button with its caption; only the button made default answers Return.
-  QPushButton* makeButton(const QString& caption);
+  // A push button with its control name and caption; only the button made
+  // default answers Return.
+  QPushButton* makeButton(const QString& name, const QString& caption);
 
   // Places a control at its design rectangle, keeping its distances to the edges.
   void place(QWidget* control, const QRect& design, int edges);

@@ -11,11 +11,10 @@
 #include "util/ErrorHandling.h"
 #include "util/widgets/winExplain.h"
 #include "util/widgets/winLogicError.h"
-#include "util/widgets/winOKCancel.h"
+#include "util/widgets/winQuestion.h"
 #include "util/widgets/winReportError.h"
 #include "util/widgets/winShowText.h"
 #include "util/widgets/winTimed.h"
-#include "util/widgets/winYesNo.h"
 
 namespace {
 
@@ -31,6 +30,21 @@ void runMessage(Window& w, Area* area, const QString& text, const QString& title
   w.AdjustWindowSize();
   w.exec();
   w.close();
+}
+
+// The answer is what the pressed button wrote; it is cleared first, so a
+// window closed any other way answers No or Cancel.
+bool askQuestion(winQuestion::Face face, const QString& text, int defaultButton, const QString& title) {
+  winQuestion w(face);
+  w.labMessage()->setText(text);
+  w.setWindowTitle(title);
+  w.chooseDefaultButton(defaultButton);
+  w.AdjustWindowSize();
+  AppGlobals::instance().fGlobalBoolean = false;
+  w.exec();
+  const bool answer = AppGlobals::instance().fGlobalBoolean;
+  w.close();
+  return answer;
 }
 
 }  // namespace
@@ -63,32 +77,12 @@ QString RealDialogService::openFileName(const QString& title, const QString& sta
   return QFileDialog::getOpenFileName(nullptr, title, startFolder, filter);
 }
 
-// The answer is what the pressed button wrote; it is cleared first, so a
-// window closed any other way answers No or Cancel.
 bool RealDialogService::askYesNo(const QString& text, int defaultButton, const QString& title) {
-  winYesNo w;
-  w.labMessage()->setText(text);
-  w.setWindowTitle(title);
-  w.chooseDefaultButton(defaultButton);
-  w.AdjustWindowSize();
-  AppGlobals::instance().fGlobalBoolean = false;
-  w.exec();
-  const bool answer = AppGlobals::instance().fGlobalBoolean;
-  w.close();
-  return answer;
+  return askQuestion(winQuestion::Face::YesNo, text, defaultButton, title);
 }
 
 bool RealDialogService::askOKCancel(const QString& text, int defaultButton, const QString& title) {
-  winOKCancel w;
-  w.labMessage()->setText(text);
-  w.setWindowTitle(title);
-  w.chooseDefaultButton(defaultButton);
-  w.AdjustWindowSize();
-  AppGlobals::instance().fGlobalBoolean = false;
-  w.exec();
-  const bool answer = AppGlobals::instance().fGlobalBoolean;
-  w.close();
-  return answer;
+  return askQuestion(winQuestion::Face::OKCancel, text, defaultButton, title);
 }
 
 void RealDialogService::explanation(const QString& text, const QString& title) {

@@ -9,7 +9,7 @@
 winExplain::winExplain()
     : MessageWindowBase(QStringLiteral("winExplain"), QStringLiteral("Explanation"), QSize(200, 125),
                         QSize(1000, 800), MessageSizing::Constants{}, false, false) {
-  pbDone_ = makeButton(QStringLiteral("Done"));
+  pbDone_ = makeButton(QStringLiteral("pbDone"), QStringLiteral("Done"));
   pbDone_->setDefault(true);
   place(pbDone_, QRect(311, 210, 69, 20), EdgeRight | EdgeBottom);
   cnNote_ = new AlertIconCanvas(QStyle::SP_MessageBoxInformation, this);

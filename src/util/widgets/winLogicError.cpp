@@ -17,7 +17,7 @@ winLogicError::winLogicError()
   background.setColor(QPalette::Window, Qt::white);
   setPalette(background);
   setAutoFillBackground(false);  // the colour is set but not used
-  pbDone_ = makeButton(QStringLiteral("Done"));
+  pbDone_ = makeButton(QStringLiteral("pbDone"), QStringLiteral("Done"));
   pbDone_->setDefault(true);
   place(pbDone_, QRect(311, 210, 69, 20), EdgeRight | EdgeBottom);
   cnStop_ = new AlertIconCanvas(QStyle::SP_MessageBoxCritical, this);

@@ -27,7 +27,7 @@ winShowText::winShowText()
   taShow_->setTextInteractionFlags(Qt::NoTextInteraction);
   taShow_->setFocusPolicy(Qt::NoFocus);
   place(taShow_, QRect(5, 5, 390, 190), EdgeAll);
-  pbOK_ = makeButton(QStringLiteral("OK"));
+  pbOK_ = makeButton(QStringLiteral("pbOK"), QStringLiteral("OK"));
   place(pbOK_, QRect(300, 210, 80, 20), EdgeRight | EdgeBottom);
   connect(pbOK_, &QPushButton::clicked, this, &winShowText::pbOK_Pressed);
   taShow_Opening();

@@ -53,6 +53,8 @@ QBrush brushOf(const Object2D& s) {
 }  // namespace
 
 TimedDiskCanvas::TimedDiskCanvas(winTimed* owner) : QWidget(owner), owner_(owner) {
+  setObjectName(QStringLiteral("cnvDisk"));
+  setProperty("control", true);  // a click on the disk restarts the countdown
   setAttribute(Qt::WA_TranslucentBackground);
   setFocusPolicy(Qt::NoFocus);
   setToolTip(QStringLiteral("You can restart the close window timer by clicking here."));
@@ -78,7 +80,7 @@ void TimedDiskCanvas::mouseReleaseEvent(QMouseEvent* event) {
 winTimed::winTimed()
     : MessageWindowBase(kWin, QStringLiteral("Explanation"), QSize(200, 125), QSize(1000, 800), timedSizing(),
                         false, false) {
-  pbDone_ = makeButton(QStringLiteral("Done"));
+  pbDone_ = makeButton(QStringLiteral("pbDone"), QStringLiteral("Done"));
   pbDone_->setDefault(true);
   place(pbDone_, QRect(311, 210, 69, 20), EdgeRight | EdgeBottom);
   taMessage_ = makeMessageArea(18, QStringLiteral("Provided Explanation. This area will scroll."));

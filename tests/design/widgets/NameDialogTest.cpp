@@ -7,6 +7,7 @@
 
 #include "design/KayakInfo.h"
 #include "design/widgets/winNameDialog.h"
+#include "support/WindowCheck.h"
 #include "util/CD.h"
 #include "util/MsgCtr.h"
 #include "util/SysLog.h"
@@ -129,9 +130,10 @@ TEST_F(NameDialog, EachWayOfClosingGivesItsAnswer) {
     winProvideName d(design);
     d.show();
     d.tfName->setText("Kayak_C");
+    WindowCheck::expectReachable(&d, QSize(300, 200));
     switch (c.how) {
-      case Close::OK: QTest::mouseClick(d.pbOK, Qt::LeftButton); break;
-      case Close::Cancel: QTest::mouseClick(d.pbCancel, Qt::LeftButton); break;
+      case Close::OK: WindowCheck::clickAtCentre(d.pbOK); break;
+      case Close::Cancel: WindowCheck::clickAtCentre(d.pbCancel); break;
       case Close::CloseBox: d.close(); break;
       case Close::Escape: QTest::keyClick(&d, Qt::Key_Escape); break;
       case Close::Return: QTest::keyClick(d.tfName, Qt::Key_Return); break;
@@ -156,7 +158,7 @@ TEST_F(NameDialog, OKWithTheActiveNameStoresNothing) {
   d.show();
   d.tfName->setText("kayak_C");
   ASSERT_TRUE(d.pbOK->isEnabled());
-  QTest::mouseClick(d.pbOK, Qt::LeftButton);
+  WindowCheck::clickAtCentre(d.pbOK);
   EXPECT_FALSE(d.nameAccepted());
   EXPECT_EQ(design.KD.text("Name"), "Hull_B");
   EXPECT_FALSE(MsgCtr::GetTrueFalse("ProvideNameCancel"));
@@ -168,8 +170,9 @@ TEST_F(NameDialog, ModalRunWithADriverAndItsLogLine) {
   winNameDialog::setModalDriver([&](winNameDialog& d) {
     ++driven;
     EXPECT_TRUE(d.isVisible());
+    WindowCheck::expectReachable(&d, QSize(300, 200));
     QTest::keyClicks(d.tfName, "sea");
-    QTest::mouseClick(d.pbOK, Qt::LeftButton);
+    WindowCheck::clickAtCentre(d.pbOK);
   });
   winNameOKCancel d(design);
   EXPECT_EQ(d.runModal(), QDialog::Accepted);

@@ -29,6 +29,7 @@
 #include "util/ScriptedDialogService.h"
 
 #include "support/AppFixture.h"
+#include "support/WindowCheck.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ class CurveAreaWindow : public AppFixture {
 
   static void press(QWidget* arrows, bool up, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     const QPoint at(arrows->width() / 2, up ? arrows->height() / 4 : arrows->height() * 3 / 4);
-    QTest::mouseClick(arrows, Qt::LeftButton, mods, at);
+    WindowCheck::clickAt(arrows, at, mods);
   }
   static QString row(ccTitleAskData* r) { return r->labData()->text(); }
 
@@ -90,6 +91,12 @@ TEST_F(CurveAreaWindow, DefaultDesignShowsItsCoefficientsAndReadouts) {
   EXPECT_EQ(w->cnvCA()->xMin, -5);
   EXPECT_EQ(w->cnvCA()->xMax, 505);
   EXPECT_FALSE(w->userChangedValueDuringSession);
+}
+
+TEST_F(CurveAreaWindow, EveryControlIsReachable) {
+  winCurveArea* w = open();
+  ASSERT_NE(w, nullptr);
+  WindowCheck::expectReachable(w, QSize(winCurveArea::kDesignWidth, winCurveArea::kDesignHeight));
 }
 
 TEST_F(CurveAreaWindow, EveryControlStepsByItsModifier) {
@@ -267,21 +274,6 @@ TEST_F(CurveAreaWindow, NoteIsCappedAt6000Characters) {
   EXPECT_EQ(w->taDesignNote()->toPlainText().size(), 6000);
   w->taDesignNote()->setPlainText(QString(6001, 'x'));
   EXPECT_EQ(w->taDesignNote()->toPlainText().size(), 6000);
-}
-
-TEST(CurveAreaDesignerName, CleaningRules) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"  o'neil -smith", "O'neil-smith"}, {"jean--luc", "Jean-luc"},  {"smith - jones", "Smith-jones"},
-      {"x'-'y", "X'y"},                    {"123 anna", "Anna"},       {"anna  maria", "Anna maria"},
-      {"jos\xc3\xa9", "Jos"},              {"\xc3\xa9lodie durand", "Lodie durand"},
-      {"--", ""},                          {"   ", ""},                 {"ann ", "Ann "},
-      {"abcdefghijklmnopqrstuvwxyzabcdefghij", "Abcdefghijklmnopqrstuvwxyzabcd"},
-  };
-  for (const auto& [in, out] : cases) {
-    const QString once = winCurveArea::CleanDesignerName(QString::fromUtf8(in));
-    EXPECT_EQ(once, QString::fromUtf8(out)) << in;
-    EXPECT_EQ(winCurveArea::CleanDesignerName(once), once) << in;  // idempotent
-  }
 }
 
 TEST_F(CurveAreaWindow, ParameterChangeRefillsTheHullAndClampsTheFlatsBeforeTheSnapshot) {

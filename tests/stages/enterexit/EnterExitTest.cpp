@@ -13,7 +13,7 @@
 
 #include "app/App.h"
 #include "app/MainMenuBar.h"
-#include "app/StartupSteps.h"
+#include "hull/HullRebuild.h"
 #include "app/WindowManager.h"
 #include "design/DesignText.h"
 #include "design/KayakInfo.h"
@@ -28,6 +28,8 @@
 #include "util/ScriptedDialogService.h"
 
 #include "support/AppFixture.h"
+#include "support/ReportRecorder.h"
+#include "support/WindowCheck.h"
 
 namespace {
 
@@ -79,19 +81,19 @@ class EnterExit : public AppFixture {
         d.tfName->clear();
         QTest::keyClicks(d.tfName, typed);
       }
-      QTest::mouseClick(ok ? d.pbOK : d.pbCancel, Qt::LeftButton);
+      WindowCheck::clickAtCentre(ok ? d.pbOK : d.pbCancel);
     });
   }
   // Names a new design from the start window.
   void nameNewDesign(const QString& name) {
     answerNameDialog(name, true);
-    QTest::mouseClick(start()->labNameEntry, Qt::LeftButton);
+    WindowCheck::clickAtCentre(start()->labNameEntry());
     QApplication::processEvents();
   }
   // Writes a design file and opens it through the Open button.
   void openFile(const QString& path) {
     dialogs->paths = {path};
-    QTest::mouseClick(start()->pbOpen, Qt::LeftButton);
+    WindowCheck::clickAtCentre(start()->pbOpen());
     QApplication::processEvents();
   }
   QStringList messages() {
@@ -138,20 +140,20 @@ TEST_F(EnterExit, AtStartUp) {
   EXPECT_EQ(shownOf(shownAtStart), shownAtStart);
   EXPECT_TRUE(shownOf(hiddenAtStart).isEmpty()) << shownOf(hiddenAtStart).join(", ").toStdString();
 
-  EXPECT_FALSE(w->puChoseWindow->isEnabled());
-  EXPECT_EQ(w->puChoseWindow->count(), 7);
-  EXPECT_EQ(w->puChoseWindow->currentText(), "EnterExit");
-  EXPECT_EQ(w->pbPractice->text(), "Practice");
-  EXPECT_EQ(w->labChanges->text(), "");
-  EXPECT_EQ(w->labNameEntry->text(), "Provide Name");
+  EXPECT_FALSE(w->puChoseWindow()->isEnabled());
+  EXPECT_EQ(w->puChoseWindow()->count(), 7);
+  EXPECT_EQ(w->puChoseWindow()->currentText(), "EnterExit");
+  EXPECT_EQ(w->pbPractice()->text(), "Practice");
+  EXPECT_EQ(w->labChanges()->text(), "");
+  EXPECT_EQ(w->labNameEntry()->text(), "Provide Name");
   EXPECT_FALSE(AppGlobals::instance().bDeveloper);
-  EXPECT_EQ(w->labName->ID, 104);
-  EXPECT_EQ(w->labInfoOpen->ID, 106);
-  EXPECT_EQ(w->labInfoSaveDefault->ID, 108);
-  EXPECT_EQ(w->labInfoSave->ID, 112);
-  EXPECT_EQ(w->labInfoRevert->ID, 116);
-  EXPECT_EQ(w->labQuendrelOld->ID, 118);
-  EXPECT_TRUE(w->labComment->text().startsWith("This is an alpha release"));
+  EXPECT_EQ(w->labName()->ID, 104);
+  EXPECT_EQ(w->labInfoOpen()->ID, 106);
+  EXPECT_EQ(w->labInfoSaveDefault()->ID, 108);
+  EXPECT_EQ(w->labInfoSave()->ID, 112);
+  EXPECT_EQ(w->labInfoRevert()->ID, 116);
+  EXPECT_EQ(w->labQuendrelOld()->ID, 118);
+  EXPECT_TRUE(w->labComment()->text().startsWith("This is an alpha release"));
   EXPECT_FALSE(w->hasBeenSavedOnce);
 
   // While the start window is in front, File New, Open and Save are off.
@@ -201,9 +203,9 @@ TEST_F(EnterExit, ControlsFollowTheDesignsState) {
     ASSERT_NE(w, nullptr) << c.name;
     EXPECT_EQ(shownOf(kStateControls), c.shown) << c.name;
     EXPECT_EQ(w->windowTitle(), QString::fromLatin1(c.title)) << c.name;
-    EXPECT_EQ(w->pbJustContinue->text(), QString::fromUtf8(c.caption)) << c.name;
-    EXPECT_EQ(w->labChanges->text(), QString::fromLatin1(c.changes)) << c.name;
-    EXPECT_TRUE(w->puChoseWindow->isEnabled()) << c.name;
+    EXPECT_EQ(w->pbJustContinue()->text(), QString::fromUtf8(c.caption)) << c.name;
+    EXPECT_EQ(w->labChanges()->text(), QString::fromLatin1(c.changes)) << c.name;
+    EXPECT_TRUE(w->puChoseWindow()->isEnabled()) << c.name;
   }
   (void)kChanged;
 }
@@ -214,14 +216,14 @@ TEST_F(EnterExit, AnEmptyNameIsReportedWhileTheWindowIsBuilt) {
   CD::startState = CD::StartStateOpened;
   toStart();
   EXPECT_EQ(messages(), (QStringList{"Unexpected: pbPractice/Opening", "Unexpected: pbOpen: Opening"}));
-  EXPECT_EQ(start()->pbPractice->text(), "Practice");
-  EXPECT_FALSE(start()->pbPractice->isHidden());
-  EXPECT_FALSE(start()->pbOpen->isHidden());
+  EXPECT_EQ(start()->pbPractice()->text(), "Practice");
+  EXPECT_FALSE(start()->pbPractice()->isHidden());
+  EXPECT_FALSE(start()->pbOpen()->isHidden());
   EXPECT_EQ(start()->windowTitle(), ": Enter / Exit");
 }
 
 TEST_F(EnterExit, PracticeLoadsTheTutorDesignAndResumesIt) {
-  QTest::mouseClick(start()->pbPractice, Qt::LeftButton);
+  WindowCheck::clickAtCentre(start()->pbPractice());
   QApplication::processEvents();
   EXPECT_EQ(stage(), WindowManager::CurveArea);
   EXPECT_EQ(CD::activeName, "ZozovIderi");
@@ -231,8 +233,8 @@ TEST_F(EnterExit, PracticeLoadsTheTutorDesignAndResumesIt) {
 
   design().KD.set("Length", 4800);
   toStart();
-  EXPECT_EQ(start()->pbPractice->text(), "Resume");
-  QTest::mouseClick(start()->pbPractice, Qt::LeftButton);
+  EXPECT_EQ(start()->pbPractice()->text(), "Resume");
+  WindowCheck::clickAtCentre(start()->pbPractice());
   QApplication::processEvents();
   EXPECT_EQ(stage(), WindowManager::CurveArea);
   EXPECT_EQ(design().KD.int64("Length"), 4800);  // taken up with its changes
@@ -247,7 +249,7 @@ TEST_F(EnterExit, PracticeAsksBeforeReplacingAChangedDesign) {
   toStart();
 
   dialogs->answers = {false};
-  QTest::mouseClick(start()->pbPractice, Qt::LeftButton);
+  WindowCheck::clickAtCentre(start()->pbPractice());
   ASSERT_EQ(dialogs->requests.size(), 1);
   EXPECT_EQ(dialogs->requests[0].kind, "yesNo");
   EXPECT_EQ(dialogs->requests[0].defaultButton, 2);
@@ -255,7 +257,7 @@ TEST_F(EnterExit, PracticeAsksBeforeReplacingAChangedDesign) {
   EXPECT_EQ(stage(), WindowManager::EnterExit);
 
   dialogs->answers = {true};
-  QTest::mouseClick(start()->pbPractice, Qt::LeftButton);
+  WindowCheck::clickAtCentre(start()->pbPractice());
   QApplication::processEvents();
   EXPECT_EQ(CD::activeName, "ZozovIderi");
   EXPECT_EQ(design().KD.int64("Length"), 5000);
@@ -263,7 +265,7 @@ TEST_F(EnterExit, PracticeAsksBeforeReplacingAChangedDesign) {
 }
 
 TEST_F(EnterExit, NamingANewDesign) {
-  QTest::mouseClick(start()->pbPractice, Qt::LeftButton);  // the tutor design, then changed
+  WindowCheck::clickAtCentre(start()->pbPractice());  // the tutor design, then changed
   QApplication::processEvents();
   design().KD.set("Length", 4800);
   design().KD.set("Extra", "kept?");
@@ -271,7 +273,7 @@ TEST_F(EnterExit, NamingANewDesign) {
 
   QString title, instruction;
   answerNameDialog("hull b", true, &title, &instruction);
-  QTest::mouseClick(start()->labNameEntry, Qt::LeftButton);
+  WindowCheck::clickAtCentre(start()->labNameEntry());
   QApplication::processEvents();
   EXPECT_EQ(title, "Provide Name");
   EXPECT_EQ(instruction,
@@ -289,7 +291,7 @@ TEST_F(EnterExit, NamingANewDesign) {
 
   toStart();
   EXPECT_EQ(shownOf(kStateControls), (QStringList{"pbRename", "pbJustContinue"}));
-  EXPECT_EQ(start()->pbJustContinue->text(), "Continue with Hullb");
+  EXPECT_EQ(start()->pbJustContinue()->text(), "Continue with Hullb");
 }
 
 TEST_F(EnterExit, ANamingCancelledOrClosedChangesNothing) {
@@ -302,7 +304,7 @@ TEST_F(EnterExit, ANamingCancelledOrClosedChangesNothing) {
       });
     else
       answerNameDialog("Kayak", false);
-    QTest::mouseClick(start()->labNameEntry, Qt::LeftButton);
+    WindowCheck::clickAtCentre(start()->labNameEntry());
     QApplication::processEvents();
     EXPECT_EQ(stage(), WindowManager::EnterExit) << closeBox;
     EXPECT_EQ(DesignText::pretty(design().KD), before) << closeBox;
@@ -319,7 +321,7 @@ TEST_F(EnterExit, RenameThenRevertBringsTheOldNameBack) {
 
   QString title;
   answerNameDialog("Kayak_C", true, &title);
-  QTest::mouseClick(start()->pbRename, Qt::LeftButton);
+  WindowCheck::clickAtCentre(start()->pbRename());
   QApplication::processEvents();
   EXPECT_EQ(title, "Rename: Hull_B");
   EXPECT_EQ(stage(), WindowManager::CurveArea);
@@ -329,14 +331,14 @@ TEST_F(EnterExit, RenameThenRevertBringsTheOldNameBack) {
   EXPECT_EQ(CD::startState, CD::StartStateNamed);
 
   toStart();
-  EXPECT_FALSE(start()->pbRevert->isHidden());
-  EXPECT_FALSE(start()->pbSave->isHidden());
-  QTest::mouseClick(start()->pbRevert, Qt::LeftButton);
+  EXPECT_FALSE(start()->pbRevert()->isHidden());
+  EXPECT_FALSE(start()->pbSave()->isHidden());
+  WindowCheck::clickAtCentre(start()->pbRevert());
   EXPECT_EQ(CD::activeName, "Hull_B");
   EXPECT_EQ(design().KD.text("Name"), "Hull_B");
   EXPECT_EQ(start()->windowTitle(), "Hull_B: Enter / Exit");
-  EXPECT_TRUE(start()->pbRevert->isHidden());
-  EXPECT_EQ(start()->pbJustContinue->text(), "Continue with Hull_B");
+  EXPECT_TRUE(start()->pbRevert()->isHidden());
+  EXPECT_EQ(start()->pbJustContinue()->text(), "Continue with Hull_B");
 }
 
 TEST_F(EnterExit, RenameAnsweredNoOrClosedLeavesNoFlag) {
@@ -347,7 +349,7 @@ TEST_F(EnterExit, RenameAnsweredNoOrClosedLeavesNoFlag) {
       winNameDialog::setModalDriver([](winNameDialog& d) { d.close(); });
     else
       answerNameDialog("Kayak_C", false);
-    QTest::mouseClick(start()->pbRename, Qt::LeftButton);
+    WindowCheck::clickAtCentre(start()->pbRename());
     QApplication::processEvents();
     EXPECT_EQ(stage(), WindowManager::EnterExit);
     EXPECT_EQ(CD::activeName, "Hull_B");
@@ -365,7 +367,7 @@ TEST_F(EnterExit, ContinueAlwaysLeadsToTheCurveOfAreas) {
   nameNewDesign("Hull_B");
   app->WM->WindowChange(WindowManager::Seamline);
   toStart();
-  QTest::mouseClick(start()->pbJustContinue, Qt::LeftButton);
+  WindowCheck::clickAtCentre(start()->pbJustContinue());
   QApplication::processEvents();
   EXPECT_EQ(stage(), WindowManager::CurveArea);
 }
@@ -374,8 +376,8 @@ TEST_F(EnterExit, SaveToTheDefaultLocation) {
   nameNewDesign("Hull_B");
   design().KD.set("Length", 4700);
   toStart();
-  ASSERT_FALSE(start()->pbSaveDefaultLocation->isHidden());
-  QTest::mouseClick(start()->pbSaveDefaultLocation, Qt::LeftButton);
+  ASSERT_FALSE(start()->pbSaveDefaultLocation()->isHidden());
+  WindowCheck::clickAtCentre(start()->pbSaveDefaultLocation());
   const QString file = QDir(designsFolder()).filePath("Hull_B.txt");
   const QString text = DesignText::pretty(design().KD);
   EXPECT_EQ(readAll(file), text);
@@ -383,13 +385,13 @@ TEST_F(EnterExit, SaveToTheDefaultLocation) {
   EXPECT_EQ(design().lastAutoSaveJSON, text);
   EXPECT_TRUE(start()->hasBeenSavedOnce);
   EXPECT_EQ(shownOf(kStateControls), (QStringList{"pbRename", "pbJustContinue"}));
-  EXPECT_EQ(start()->labChanges->text(), "");
+  EXPECT_EQ(start()->labChanges()->text(), "");
   EXPECT_TRUE(messages().isEmpty());
 
   // The second save replaces the file without a question.
   design().KD.set("Length", 4600);
   start()->VisibilityControls();
-  QTest::mouseClick(start()->pbSaveDefaultLocation, Qt::LeftButton);
+  WindowCheck::clickAtCentre(start()->pbSaveDefaultLocation());
   EXPECT_EQ(readAll(file), DesignText::pretty(design().KD));
   EXPECT_TRUE(dialogs->requests.isEmpty());
 }
@@ -401,13 +403,13 @@ TEST_F(EnterExit, AFailedDefaultSaveIsNotRecordedAndIsReported) {
   toStart();
   // A file where the designs folder should be: the folder cannot be made.
   writeFile(designsFolder(), "in the way");
-  QTest::mouseClick(start()->pbSaveDefaultLocation, Qt::LeftButton);
+  WindowCheck::clickAtCentre(start()->pbSaveDefaultLocation());
   EXPECT_EQ(design().revertJSON, revert);
   EXPECT_TRUE(design().lastAutoSaveJSON.isEmpty());
   EXPECT_FALSE(start()->hasBeenSavedOnce);
-  EXPECT_FALSE(start()->pbSaveDefaultLocation->isHidden());
+  EXPECT_FALSE(start()->pbSaveDefaultLocation()->isHidden());
   EXPECT_FALSE(messages().isEmpty());
-  EXPECT_EQ(start()->labChanges->text(), "There have been changes since the design was last saved.");
+  EXPECT_EQ(start()->labChanges()->text(), "There have been changes since the design was last saved.");
   QFile::remove(designsFolder());
 }
 
@@ -420,7 +422,7 @@ TEST_F(EnterExit, SaveWithTheDialogAfterTheRenameOffer) {
   answerNameDialog("Kayak_C", true, &title, &instruction);
   const QString chosen = QDir(documents()).filePath("elsewhere.txt");
   dialogs->paths = {chosen};
-  QTest::mouseClick(start()->pbSave, Qt::LeftButton);
+  WindowCheck::clickAtCentre(start()->pbSave());
   EXPECT_EQ(title, "Provide Name");
   EXPECT_EQ(instruction,
             QString::fromUtf8("Do you intend to rename the boat currently named Hull_B? If so, it is best to do it "
@@ -436,8 +438,11 @@ TEST_F(EnterExit, SaveWithTheDialogAfterTheRenameOffer) {
   EXPECT_TRUE(text.contains("\"Name\": \"Kayak_C\""));
   EXPECT_EQ(design().revertJSON, text);
   EXPECT_EQ(design().lastAutoSaveJSON, text);
-  // The controls follow the saved state: no Practice that would replace it.
-  EXPECT_EQ(shownOf(kStateControls), (QStringList{"pbRename", "pbJustContinue"}));
+  // Saved: the roads to another design are offered again, saving and
+  // reverting are not.
+  EXPECT_EQ(shownOf(kStateControls), (QStringList{"pbPractice", "pbOpen", "labInfoOpen", "labName", "labNameEntry",
+                                                  "pbRename", "pbJustContinue", "labChanges"}));
+  EXPECT_EQ(start()->labChanges()->text(), "");
   EXPECT_EQ(start()->windowTitle(), "Kayak_C: Enter / Exit");
 }
 
@@ -448,15 +453,16 @@ TEST_F(EnterExit, ARenameKeptWhenTheSaveDialogIsCancelled) {
   toStart();
   answerNameDialog("Kayak_C", true);
   dialogs->paths = {QString()};
-  QTest::mouseClick(start()->pbSave, Qt::LeftButton);
+  WindowCheck::clickAtCentre(start()->pbSave());
   EXPECT_EQ(stage(), WindowManager::EnterExit);
   EXPECT_EQ(CD::activeName, "Kayak_C");
   EXPECT_EQ(design().KD.text("Name"), "Kayak_C");
   EXPECT_EQ(design().revertJSON, revert);
   EXPECT_TRUE(QDir(documents()).entryList({"*.txt"}).isEmpty());
-  EXPECT_FALSE(start()->pbRevert->isHidden());
+  EXPECT_FALSE(start()->pbRevert()->isHidden());
+  EXPECT_TRUE(start()->pbOpen()->isHidden());
   EXPECT_EQ(start()->windowTitle(), "Kayak_C: Enter / Exit");
-  EXPECT_EQ(start()->labChanges->text(), "There have been changes since the design was last saved.");
+  EXPECT_EQ(start()->labChanges()->text(), "");
 }
 
 TEST_F(EnterExit, OpeningADesignFile) {
@@ -470,6 +476,8 @@ TEST_F(EnterExit, OpeningADesignFile) {
   kd.set("Enter", 200);
   kd.set("Leave", 4150);
   kd.set("LocMaxArea", 2500);
+  kd.set("HullStartFlat", 650);
+  kd.set("HullEndFlat", 3600);
   kd.set("DeckPts", "60,430,1740,360,2345,310,2800,270,3040,340,4180,200");
   for (const char* k : {"CP_HullBowX", "CP_HullBowY", "CP_HullEnterX", "CP_HullEnterY", "CP_HullLeaveX",
                         "CP_HullLeaveY", "CP_HullSternX", "CP_HullSternY"})
@@ -577,15 +585,15 @@ TEST_F(EnterExit, RevertUndoesChangesOnceAndOnlyWhenThereAreAny) {
   // Only a whole number turned into a double: no change, nothing happens.
   design().KD.set("Length", 5000.0);
   design().lastAutoSaveJSON = "x";
-  QTest::mouseClick(start()->pbRevert, Qt::LeftButton);
+  WindowCheck::clickAtCentre(start()->pbRevert());
   EXPECT_EQ(design().lastAutoSaveJSON, "x");
 
   design().KD.set("Length", 6000);
   design().KD.set("Name", "Other");
-  StartupSteps::RebuildHull(design());  // as a stage would refill it
+  HullRebuild::FromDesign(design().KD);  // as a stage would refill it
   ASSERT_NE(Hy::waL.size(), samples);
   start()->VisibilityControls();
-  QTest::mouseClick(start()->pbRevert, Qt::LeftButton);
+  WindowCheck::clickAtCentre(start()->pbRevert());
   EXPECT_EQ(design().KD.int64("Length"), 5000);
   EXPECT_EQ(CD::activeName, "Sea_Wolf");
   EXPECT_TRUE(design().lastAutoSaveJSON.isEmpty());
@@ -597,9 +605,9 @@ TEST_F(EnterExit, RevertUndoesChangesOnceAndOnlyWhenThereAreAny) {
 }
 
 TEST_F(EnterExit, FileQuitAsksOnlyWithUnsavedChanges) {
-  // No revert point: the message, then the program quits unasked.
+  // No revert point: the program quits unasked, with no box before it.
   MainMenuBar::Item(start()->menuBar(), "FileQuit")->trigger();
-  EXPECT_EQ(messages(), QStringList{"The window is winEnterExit"});
+  EXPECT_TRUE(messages().isEmpty());
   EXPECT_EQ(quitCodes, std::vector<int>{0});
 }
 
@@ -611,18 +619,18 @@ TEST_F(EnterExit, FileQuitWithChangesNoThenYes) {
   MainMenuBar::Item(start()->menuBar(), "FileQuit")->trigger();
   EXPECT_TRUE(quitCodes.empty());
   EXPECT_FALSE(CD::pleaseQuit);
-  EXPECT_EQ(start()->labChanges->text(), "There have been changes since the design was last saved.");
-  ASSERT_EQ(dialogs->requests.size(), 2);
-  EXPECT_EQ(dialogs->requests[1].text,
+  EXPECT_EQ(start()->labChanges()->text(), "There have been changes since the design was last saved.");
+  ASSERT_EQ(dialogs->requests.size(), 1);
+  EXPECT_EQ(dialogs->requests[0].text,
             "There are unsaved changes which will be lost if you quit. Do you really want to Quit?");
-  EXPECT_EQ(dialogs->requests[1].title, "Yes or No");
-  EXPECT_EQ(dialogs->requests[1].defaultButton, 2);
+  EXPECT_EQ(dialogs->requests[0].title, "Yes or No");
+  EXPECT_EQ(dialogs->requests[0].defaultButton, 2);
 
   dialogs->requests.clear();
   dialogs->answers = {true};
   MainMenuBar::Item(start()->menuBar(), "FileQuit")->trigger();
   EXPECT_EQ(quitCodes, std::vector<int>{0});
-  EXPECT_EQ(dialogs->requests.size(), 2);  // the message and one question: not asked again
+  EXPECT_EQ(dialogs->requests.size(), 1);  // one question: not asked again
 }
 
 TEST_F(EnterExit, DesignMenuAndStageChooser) {
@@ -642,8 +650,8 @@ TEST_F(EnterExit, DesignMenuAndStageChooser) {
   for (const auto& r : rows) {
     toStart();
     winEnterExit* w = start();
-    w->puChoseWindow->setCurrentText(QString::fromLatin1(r.row));
-    emit w->puChoseWindow->activated(w->puChoseWindow->currentIndex());
+    w->puChoseWindow()->setCurrentText(QString::fromLatin1(r.row));
+    emit w->puChoseWindow()->activated(w->puChoseWindow()->currentIndex());
     QApplication::processEvents();
     EXPECT_EQ(stage(), r.stage) << r.row;
     if (r.stage == 0) EXPECT_NE(start(), w);  // a fresh start window
@@ -656,22 +664,22 @@ TEST_F(EnterExit, DesignMenuAndStageChooser) {
 
 TEST_F(EnterExit, DeveloperCheckBox) {
   winEnterExit* w = start();
-  w->cbDeveloper->setChecked(true);
+  w->cbDeveloper()->setChecked(true);
   EXPECT_TRUE(AppGlobals::instance().bDeveloper);
   EXPECT_EQ(AppGlobals::instance().developMode, 1);
   EXPECT_EQ(w->windowTitle(), "EnterExit");
-  for (QWidget* b : {static_cast<QWidget*>(w->pbTest1), static_cast<QWidget*>(w->pbCloseAll),
-                     static_cast<QWidget*>(w->pbGlobal), static_cast<QWidget*>(w->pbJSON_SaveDesktop)})
+  for (QWidget* b : {static_cast<QWidget*>(w->pbTest1()), static_cast<QWidget*>(w->pbCloseAll()),
+                     static_cast<QWidget*>(w->pbGlobal()), static_cast<QWidget*>(w->pbJSON_SaveDesktop())})
     EXPECT_FALSE(b->isHidden());
-  w->cbDeveloper->setChecked(false);
+  w->cbDeveloper()->setChecked(false);
   EXPECT_FALSE(AppGlobals::instance().bDeveloper);
   EXPECT_EQ(AppGlobals::instance().developMode, 0);
-  EXPECT_TRUE(w->pbTest1->isHidden());
+  EXPECT_TRUE(w->pbTest1()->isHidden());
 
   // A new start window hides the developer buttons again.
-  w->cbDeveloper->setChecked(true);
+  w->cbDeveloper()->setChecked(true);
   toStart();
-  EXPECT_TRUE(start()->pbGlobal->isHidden());
+  EXPECT_TRUE(start()->pbGlobal()->isHidden());
   EXPECT_FALSE(AppGlobals::instance().bDeveloper);
   EXPECT_EQ(AppGlobals::instance().developMode, 1);
 
@@ -713,7 +721,7 @@ TEST_F(EnterExit, ExaminingOlderFiles) {
     writeFile(path, c.content);
     dialogs->paths = {path};
     const QString designBefore = DesignText::pretty(design().KD);
-    QTest::mouseClick(start()->pbExamineQD_Old, Qt::LeftButton);
+    WindowCheck::clickAtCentre(start()->pbExamineQD_Old());
     QStringList shown = messages();
     ASSERT_FALSE(shown.isEmpty()) << c.file;
     // The stamp is the time of the press: compare what follows it.
@@ -733,3 +741,82 @@ TEST_F(EnterExit, ExaminingOlderFiles) {
 }
 
 }  // namespace
+
+TEST_F(EnterExit, EveryControlIsReachableInEveryState) {
+  // At start-up, with the developer buttons, a named design unchanged and
+  // changed, and after a save with the dialog.
+  WindowCheck::expectReachable(start(), start()->size());
+  start()->cbDeveloper()->setVisible(true);
+  start()->cbDeveloper()->setChecked(true);
+  WindowCheck::expectReachable(start(), start()->size());
+  start()->cbDeveloper()->setChecked(false);
+
+  nameNewDesign("Hull_B");
+  toStart();
+  WindowCheck::expectReachable(start(), start()->size());
+  design().KD.set("Length", 4700);
+  toStart();
+  WindowCheck::expectReachable(start(), start()->size());
+  answerNameDialog(QString(), false);
+  dialogs->paths = {QDir(documents()).filePath("Hull_B.txt")};
+  WindowCheck::clickAtCentre(start()->pbSave());
+  WindowCheck::expectReachable(start(), start()->size());
+}
+
+TEST_F(EnterExit, AfterASaveAnotherDesignCanBeOpened) {
+  nameNewDesign("Hull_B");
+  design().KD.set("Length", 4700);
+  toStart();
+  answerNameDialog(QString(), false);
+  const QString saved = QDir(documents()).filePath("Hull_B.txt");
+  dialogs->paths = {saved};
+  WindowCheck::clickAtCentre(start()->pbSave());
+  ASSERT_FALSE(start()->pbOpen()->isHidden());
+
+  DesignDict other = KayakInfo::defaults();
+  other.set("Name", "Sea_Wolf");
+  const QString path = QDir(documents()).filePath("Sea_Wolf.txt");
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(DesignText::pretty(other).toUtf8());
+  f.close();
+  openFile(path);
+  EXPECT_EQ(CD::activeName, "Sea_Wolf");
+  EXPECT_EQ(stage(), WindowManager::CurveArea);
+}
+
+TEST_F(EnterExit, AFileWithValuesOutOfRangeOpensWithOneMessageAndOneHull) {
+  // Each bad value alone: one note naming it, no failure report, the hull
+  // built from values every control allows, the file on disk untouched.
+  const struct {
+    const char* key;
+    double value;
+  } cases[] = {{"Length", 0},   {"Length", -5000}, {"Length", 100000000}, {"CA_B", 0},
+               {"Draft", 0},    {"MaxWtrWth", 0},  {"WW_MB", -10}};
+  QDir().mkpath(designsFolder());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.value));
+    CD::activeName = KayakInfo::kNoNameYet;  // Open is offered again
+    toStart();
+    dialogs->requests.clear();
+    DesignDict kd = KayakInfo::defaults();
+    kd.set("Name", "Odd_Values");
+    kd.set(QString::fromLatin1(c.key), c.value);
+    const QString path = QDir(designsFolder()).filePath("Odd_Values.txt");
+    const QByteArray onDisk = DesignText::pretty(kd).toUtf8();
+    writeFile(path, onDisk);
+    ReportRecorder reports;
+    openFile(path);
+    ASSERT_EQ(messages().size(), 1) << messages().join("|").toStdString();
+    EXPECT_TRUE(messages().first().contains(QString::fromLatin1(c.key)));
+    EXPECT_TRUE(reports.reports.isEmpty()) << reports.reports.join("\n").toStdString();
+    EXPECT_EQ(stage(), WindowManager::CurveArea);
+    const std::int64_t length = design().KD.int64("Length");
+    EXPECT_GE(length, 300);
+    EXPECT_LE(length, 15000);
+    EXPECT_EQ(std::int64_t(Hy::waL.size()), length + 1);
+    EXPECT_LT(design().KD.int64("HullEndFlat"), design().KD.int64("Leave"));
+    EXPECT_EQ(design().revertJSON, DesignText::pretty(design().KD));  // the adopted design
+    EXPECT_EQ(readAll(path).toUtf8(), onDisk);
+  }
+}

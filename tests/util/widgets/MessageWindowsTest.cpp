@@ -8,34 +8,22 @@
 
 #include "WidgetTestSupport.h"
 #include "support/TestSupport.h"
+#include "support/WindowCheck.h"
 #include "util/AppGlobals.h"
 #include "util/GeneralMethods.h"
 #include "util/RtrnBoolean.h"
 #include "util/widgets/RealDialogs.h"
 #include "util/widgets/winExplain.h"
 #include "util/widgets/winLogicError.h"
-#include "util/widgets/winOKCancel.h"
+#include "util/widgets/winQuestion.h"
 #include "util/widgets/winShowText.h"
 #include "util/widgets/winTimed.h"
-#include "util/widgets/winYesNo.h"
 
 namespace {
 
 using WidgetTest::whenModal;
 
-// The real windows behind the openers, for one test.
-class RealWindows : public ::testing::Test {
- protected:
-  std::shared_ptr<DialogService> previous;
-  void SetUp() override {
-    previous = DialogService::install(std::make_shared<RealDialogService>());
-    AppGlobals::instance().reset();
-  }
-  void TearDown() override {
-    DialogService::install(previous);
-    AppGlobals::instance().reset();
-  }
-};
+using WidgetTest::RealWindows;
 
 TEST_F(RealWindows, FamilyLayoutsTitlesButtonsAndIcons) {
   AppGlobals::instance().sGlobalMessage = "left by another window";
@@ -54,13 +42,17 @@ TEST_F(RealWindows, FamilyLayoutsTitlesButtonsAndIcons) {
   EXPECT_EQ(logic.minimumSize(), QSize(300, 180));
   EXPECT_TRUE(logic.windowFlags() & Qt::WindowMinimizeButtonHint);
 
-  winOKCancel ok;
+  winQuestion ok(winQuestion::Face::OKCancel);
   EXPECT_EQ(ok.windowTitle(), "OK or Cancel");
+  EXPECT_EQ(ok.className(), "winOKCancel");
   EXPECT_EQ(ok.labMessage()->text(), "Message");
-  EXPECT_TRUE(ok.pbOK()->isDefault());
-  EXPECT_FALSE(ok.pbCancel()->isDefault());
+  EXPECT_EQ(ok.pbTrue()->text(), "OK");
+  EXPECT_EQ(ok.pbFalse()->text(), "Cancel");
+  EXPECT_TRUE(ok.pbTrue()->isDefault());
+  EXPECT_FALSE(ok.pbFalse()->isDefault());
   EXPECT_EQ(ok.maximumSize(), QSize(800, 500));
   EXPECT_EQ(ok.cnCaution()->icon(), QStyle::SP_MessageBoxWarning);
+  EXPECT_FALSE(ok.windowFlags() & Qt::WindowCloseButtonHint);
 
   winShowText show;
   EXPECT_EQ(show.windowTitle(), "another title");
@@ -68,25 +60,32 @@ TEST_F(RealWindows, FamilyLayoutsTitlesButtonsAndIcons) {
   EXPECT_FALSE(show.pbOK()->isDefault());
   EXPECT_TRUE(show.taShow()->isReadOnly());
 
-  winYesNo yn;
+  winQuestion yn(winQuestion::Face::YesNo);
   EXPECT_EQ(yn.windowTitle(), "Yes or No?");
-  EXPECT_FALSE(yn.pbYes()->isDefault());
-  EXPECT_FALSE(yn.pbNo()->isDefault());
+  EXPECT_EQ(yn.className(), "winYesNo");
+  EXPECT_EQ(yn.pbTrue()->text(), "Yes");
+  EXPECT_EQ(yn.pbFalse()->text(), "No");
+  EXPECT_FALSE(yn.pbTrue()->isDefault());
+  EXPECT_FALSE(yn.pbFalse()->isDefault());
+  EXPECT_EQ(yn.cnCaution()->icon(), QStyle::SP_MessageBoxWarning);
+  EXPECT_EQ(yn.minimumSize(), QSize(200, 125));
+  EXPECT_EQ(yn.maximumSize(), QSize(800, 500));
+  EXPECT_FALSE(yn.windowFlags() & Qt::WindowCloseButtonHint);
 }
 
 TEST_F(RealWindows, ControlsKeepTheirDistancesWhenTheWindowGrows) {
-  winOKCancel w;
+  winQuestion w(winQuestion::Face::OKCancel);
   w.show();
   w.resize(600, 400);
-  EXPECT_EQ(w.pbCancel()->geometry(), QRect(511, 360, 69, 20));  // 20 from right and bottom
-  EXPECT_EQ(w.pbOK()->geometry(), QRect(430, 360, 69, 20));
+  EXPECT_EQ(w.pbFalse()->geometry(), QRect(511, 360, 69, 20));  // 20 from right and bottom
+  EXPECT_EQ(w.pbTrue()->geometry(), QRect(430, 360, 69, 20));
   EXPECT_EQ(w.cnCaution()->geometry(), QRect(20, 20, 55, 49));
   EXPECT_EQ(w.labMessage()->geometry(), QRect(90, 20, 485, 320));  // follows all four edges
 }
 
 TEST_F(RealWindows, SizingUsesTheSizeTheWindowReallyTook) {
   WidgetTest::FixedDisplay display(QSize(1440, 875), 17);
-  winOKCancel ok;
+  winQuestion ok(winQuestion::Face::OKCancel);
   ok.labMessage()->setText("Proceed with deleting the selected dot?");
   ok.AdjustWindowSize();
   EXPECT_EQ(ok.size(), QSize(291, 164));
@@ -123,20 +122,20 @@ TEST_F(RealWindows, YesNoDefaultButtonsAndTheNeverStaleAnswer) {
     w->close();
   });
   EXPECT_FALSE(RtrnBoolean::rbYesNo("Quit?", 1, "Yes or No"));
-  whenModal([](QWidget* w) { QTest::mouseClick(static_cast<winYesNo*>(w)->pbYes(), Qt::LeftButton); });
+  whenModal([](QWidget* w) { WindowCheck::clickAtCentre(static_cast<winQuestion*>(w)->pbTrue()); });
   EXPECT_TRUE(RtrnBoolean::rbYesNo("Quit?", 0, "Yes or No"));
 }
 
 TEST_F(RealWindows, OkCancelAnswersAndEscapeDoesNothing) {
   whenModal([](QWidget* w) {
-    auto* win = static_cast<winOKCancel*>(w);
+    auto* win = static_cast<winQuestion*>(w);
     EXPECT_EQ(win->labMessage()->text(), "Proceed with deleting the selected dot?");
     QTest::keyClick(w, Qt::Key_Escape);
     EXPECT_TRUE(w->isVisible());
     QTest::keyClick(w, Qt::Key_Return);  // choice 0: OK stays the default
   });
   EXPECT_TRUE(RtrnBoolean::rbOKCancel("Proceed with deleting the selected dot?", 0, "OK or Cancel"));
-  whenModal([](QWidget* w) { QTest::mouseClick(static_cast<winOKCancel*>(w)->pbCancel(), Qt::LeftButton); });
+  whenModal([](QWidget* w) { WindowCheck::clickAtCentre(static_cast<winQuestion*>(w)->pbFalse()); });
   EXPECT_FALSE(RtrnBoolean::rbOKCancel("Proceed?", 0, "OK or Cancel"));
   EXPECT_FALSE(AppGlobals::instance().fGlobalBoolean);
   whenModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
@@ -152,7 +151,7 @@ TEST_F(RealWindows, OpenersShowTheirOwnTextAndTitleNotTheLeftOverParameters) {
     auto* win = static_cast<winLogicError*>(w);
     seenText = win->taMessage()->toPlainText();
     seenTitle = win->windowTitle();
-    QTest::mouseClick(win->pbDone(), Qt::LeftButton);
+    WindowCheck::clickAtCentre(win->pbDone());
   });
   GeneralMethods::ShowLogicError("index 12 is past the last row", "Logical Error");
   EXPECT_EQ(seenText, "index 12 is past the last row");

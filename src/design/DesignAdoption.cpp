@@ -1,0 +1,73 @@
+#include "design/DesignAdoption.h"
+
+#include "design/DesignFile.h"
+#include "design/DesignNameRules.h"
+#include "design/DesignRanges.h"
+#include "design/DesignText.h"
+#include "design/KayakInfo.h"
+#include "util/RuntimeException.h"
+
+namespace DesignAdoption {
+
+namespace {
+
+AdoptOutcome refused(const QString& why) {
+  AdoptOutcome out;
+  out.refusal = why;
+  return out;
+}
+
+// Ranges first, then the text: a value the text cannot hold refuses the
+// design before anything of the open one is replaced.
+AdoptOutcome commit(KayakInfo& design, DesignDict dict, const QString& source, QStringList notes) {
+  const QStringList changes = DesignRanges::BringIntoRange(dict);
+  if (!changes.isEmpty()) notes << RangeNote(source, changes);
+  QString text;
+  try {
+    text = DesignText::pretty(dict);
+  } catch (const RuntimeException&) {
+    return refused(kCorruptRefusal);
+  }
+  design.apDeckPts = KayakInfo::parseDeckPts(dict.text(QStringLiteral("DeckPts")));
+  design.KD = std::move(dict);
+  design.revertJSON = std::move(text);
+  design.lastAutoSaveJSON.clear();
+  AdoptOutcome out;
+  out.adopted = true;
+  out.notes = std::move(notes);
+  return out;
+}
+
+}  // namespace
+
+QString RangeNote(const QString& source, const QStringList& changes) {
+  return QStringLiteral("Some values of %1 were outside the ranges the program allows and were brought into range:\n")
+             .arg(source) +
+         changes.join(QLatin1Char('\n'));
+}
+
+AdoptOutcome Adopt(KayakInfo& design, DesignDict dict, const QString& fileName) {
+  if (!DesignFile::CheckValueKinds(dict).isEmpty()) return refused(kCorruptRefusal);
+  QStringList notes;
+  const QString name = dict.text(QStringLiteral("Name"));
+  if (!DesignNameRules::IsReservedName(name) && !DesignNameRules::IsAcceptable(name)) {
+    const QString ruled = DesignNameRules::Apply(name);
+    if (ruled.isEmpty()) return refused(kCorruptRefusal);
+    dict.set(QStringLiteral("Name"), ruled);
+    notes << QStringLiteral("The design's name \"%1\" is not an acceptable design name. It is opened as \"%2\".")
+                 .arg(name, ruled);
+  }
+  DesignFile::SupplyHullControlPoints(dict);
+  return commit(design, std::move(dict), QLatin1Char('"') + fileName + QLatin1Char('"'), std::move(notes));
+}
+
+AdoptOutcome AdoptRevertPoint(KayakInfo& design) {
+  if (design.revertJSON.isEmpty()) return {};
+  DesignText::ReadResult read = DesignText::read(design.revertJSON);
+  if (!read.ok) return refused(QStringLiteral("The last saved state cannot be read: ") + read.error);
+  const QString kinds = DesignFile::CheckValueKinds(read.dict);
+  if (!kinds.isEmpty()) return refused(QStringLiteral("The last saved state cannot be read: ") + kinds);
+  return commit(design, std::move(read.dict), QStringLiteral("the last saved state"), {});
+}
+
+}  // namespace DesignAdoption

@@ -1,0 +1,124 @@
+#pragma once
+// The values a design may hold: for every numeric key a stage control edits,
+// the range that control allows, and the rules that tie one value to others
+// (the waterline's ends inside the hull, the flat of the keel inside the
+// waterline, the waterline narrower than the seam, the angle limits within
+// what the draft and the waterline width leave, the deck points inside the
+// hull). One source for the controls' limits and for bringing an opened
+// design into range, so no stage rewrites a value another stage allows.
+//
+// Units as stored in the design: lengths and stations in mm from the bow,
+// heights in mm above the waterline, the draft in mm below it, the
+// displacement in cm³, angles in whole degrees, shape values as percentages.
+// Every ranged value is a whole number.
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "design/DesignDict.h"
+
+namespace DesignRanges {
+
+// A closed range of whole numbers. When min > max the ranges it was made
+// from cross: clamp then gives min (the lower bound wins), as every stage's
+// clamps do.
+struct Range {
+  std::int64_t min = 0;
+  std::int64_t max = 0;
+  constexpr std::int64_t clamp(std::int64_t v) const { return std::max(std::min(v, max), min); }
+  constexpr bool contains(std::int64_t v) const { return clamp(v) == v; }
+};
+
+// ---- fixed ranges: each control's own limits ----
+inline constexpr Range kLength{300, 15000};               // hull length
+inline constexpr Range kDisplacement{10000, 3000000};     // cm³
+inline constexpr Range kCurveAreaShape{10, 200};          // "CA_B" .. "CA_S"
+inline constexpr Range kPlanShape{10, 300};               // "WW_*", "SW_*"
+inline constexpr Range kHullProfileShape{10, 300};        // "HP_B" .. "HP_S"
+inline constexpr Range kMaxWaterlineWidth{250, 3000};     // "MaxWtrWth", full width
+inline constexpr Range kLocMaxWaterlineWidth{120, 7000};  // "LocMaxWtrWth"
+inline constexpr Range kMaxSeamWidth{300, 3000};          // "MaxSeamWth", full width
+inline constexpr Range kLocMaxSeamWidth{150, 7000};       // "LocMaxSeamWth"
+inline constexpr Range kSeamAngle{-60, 30};               // "SeamAngleDeg"; negative tilts the seam down
+inline constexpr Range kSeamHeight{10, 1000};             // "SeamHtBow", "SeamHtStern"
+inline constexpr Range kDraft{10, 1000};                  // "Draft", positive below the waterline
+inline constexpr Range kSectionType{0, 3};                // "SideType", "DeckType": pop-up rows
+inline constexpr Range kBezierShallow{1, 9};              // "SideBezierShallow", "DeckBezierShallow"
+inline constexpr Range kHollowness{20, 45};
+inline constexpr Range kArchFlatness{0, 30};
+inline constexpr Range kArchSharpness{1, 20};
+inline constexpr std::int64_t kSideAngleCap = 20;    // degrees, before the section's own cap
+inline constexpr std::int64_t kBottomAngleCap = 10;  // degrees, before the section's own cap
+
+// A key with a range of its own, independent of every other value.
+struct FixedRange {
+  const char* key;
+  Range range;
+};
+// Every such key, in the order BringIntoRange checks them.
+const std::vector<FixedRange>& FixedRanges();
+
+// ---- ranges tied to other values ----
+
+// The largest section stays this far inside either end of the waterline.
+inline constexpr std::int64_t kLocMaxAreaGap = 10;
+// The flat of the keel line ends at least this far aft of its start.
+inline constexpr std::int64_t kFlatGap = 20;
+// Deck points lie at least this far apart along the hull, and this far from
+// either end (the spacing the deck relaxation keeps when the profile closes).
+inline constexpr std::int64_t kDeckPointSpacing = 6;
+// Highest deck point: twice the highest seam the seam-height controls allow.
+inline constexpr std::int64_t kMaxDeckHeight = 2 * kSeamHeight.max;
+
+// "Enter": 10 to a third of the length (rounded).
+Range EnterRange(std::int64_t length);
+// "Leave": 0.66 of the length (rounded; not two thirds) to 10 short of the stern.
+Range LeaveRange(std::int64_t length);
+// The profile's bounds on the waterline's ends from the seam heights, each
+// applied within the range above: "Enter" at least SeamHtBow ÷ 10 + 1 rounded
+// up, "Leave" at most Length − (SeamHtStern ÷ 10 + 1 rounded up).
+std::int64_t EnterSeamBound(std::int64_t seamHtBow);
+std::int64_t LeaveSeamBound(std::int64_t length, std::int64_t seamHtStern);
+// "Enter" and "Leave" with the seam bounds applied inside their ranges.
+Range EnterRange(std::int64_t length, std::int64_t seamHtBow);
+Range LeaveRange(std::int64_t length, std::int64_t seamHtStern);
+// "LocMaxArea", and "LocMaxWtrWth" within its control's limits: inside the
+// waterline by kLocMaxAreaGap.
+Range LocMaxAreaRange(std::int64_t enter, std::int64_t leave);
+Range LocMaxWaterlineWidthRange(std::int64_t enter, std::int64_t leave);
+// "LocMaxSeamWth" within its control's limits and 10 mm inside the hull.
+Range LocMaxSeamWidthRange(std::int64_t length);
+// "HullStartFlat": Enter + 50 to Leave − 100. "HullEndFlat": Enter + 100 to
+// Leave − 50, and at least kFlatGap aft of the start.
+Range FlatStartRange(std::int64_t enter, std::int64_t leave);
+Range FlatEndRange(std::int64_t enter, std::int64_t leave, std::int64_t flatStart);
+// The waterline stays at least 2 mm narrower than the seam; a wider one is
+// cut to the largest even width not above MaxSeamWth − 2.
+std::int64_t MaxWaterlineWidthAllowed(std::int64_t maxSeamWidth);
+std::int64_t CutWaterlineWidth(std::int64_t maxSeamWidth);
+// The side and bottom angle limits: 0 up to the cap and up to half the angle
+// of the section's diagonal, from the keel strip's corner (2 mm out at the
+// draft) to the end of the waterline (half the width out at the surface).
+Range SideAngleRange(double draft, double maxWaterlineWidth);
+Range BottomAngleRange(double draft, double maxWaterlineWidth);
+
+// ---- bringing a design into range ----
+
+// Checks every ranged value once, Length first and each tied value after the
+// values it depends on, and changes only values outside their range: a
+// missing ranged key, a text or a value that is no finite number gets the
+// default, a fraction goes to the nearest whole number, a value outside its
+// range to the nearer end. "DeckPts" and "SeamTiltPts" must be whole-number
+// x,y pairs inside the hull (kDeckPointSpacing apart, in order, heights 1 to
+// kMaxDeckHeight): stray points are dropped and heights clamped; a text that
+// is no such list, or that keeps no point, becomes the default (the deck's
+// default points scaled to the length). Any other number that is no finite
+// number gets its default; keys no control edits keep their values.
+//
+// A design every rule allows is left exactly as it is, kinds included. One
+// line per value changed: key, the value found, the value set.
+QStringList BringIntoRange(DesignDict& kd);
+
+}  // namespace DesignRanges
