@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "hull/Hy.h"
 #include "util/Numeric.h"
 
 namespace CurveAreaStage {
@@ -68,6 +69,14 @@ double CenterOfBuoyancyMM(const std::vector<double>& areas, std::int64_t first, 
   }
   total = s;
   return s == 0.0 ? 0.0 : m / s;
+}
+
+UWXS::HeldDisplacement HeldDisplacementNow(DesignDict& kd) {
+  const std::int64_t length = kd.int64(QStringLiteral("Length"));
+  const bool filled = std::int64_t(Hy::waL.size()) == length + 1 ? Hy::FillCurveArea(kd) : Hy::FillAll(kd);
+  if (!filled) return {};
+  UWXS::MarkOutOfDate();
+  return UWXS::CheckHeldDisplacement(kd);
 }
 
 }  // namespace CurveAreaStage

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "design/DesignDict.h"
+#include "hull/UWXS.h"
 #include "design/DesignRanges.h"
 
 namespace CurveAreaStage {
@@ -52,5 +53,12 @@ void ClampFlats(DesignDict& kd);
 // array); total receives the sum of the areas. 0 for an empty range or a
 // zero sum.
 double CenterOfBuoyancyMM(const std::vector<double>& areas, std::int64_t first, std::int64_t last, double& total);
+
+// The displacement the underwater sections hold for the design as the stage
+// leaves it: the curve of areas refilled (the whole hull when the length
+// has changed since it was filled), the section table marked out of date
+// and solved again at every tenth station. Reports nothing; a shortfall
+// over 1 % is logged once by the solver.
+UWXS::HeldDisplacement HeldDisplacementNow(DesignDict& kd);
 
 }  // namespace CurveAreaStage

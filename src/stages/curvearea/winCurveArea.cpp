@@ -51,6 +51,7 @@ Where control(const char* c, const char* e) {
 Where method(const char* m) { return Where::windowMethod(kWin, QString::fromLatin1(m)); }
 
 constexpr Color kBlack{0x000000};
+const QColor kImpossible(0xFF, 0x00, 0x00);
 constexpr Color kEnterShadeOpening{0x008040};
 constexpr Color kLeaveShadeOpening{0xFF8000};
 constexpr Color kEnterShadeResized{0x20B2AA};
@@ -406,6 +407,26 @@ void winCurveArea::Recompute() {
   CA.CalcFundamental(kd);
   DisplayCalculatedValues();
   RefreshReadouts();
+  MarkDisplacementHeld();
+}
+
+void winCurveArea::MarkDisplacementHeld() {
+  CatchAll::run(method("MarkDisplacementHeld"), [&] {
+    const UWXS::HeldDisplacement held = CurveAreaStage::HeldDisplacementNow(KD());
+    QLabel* readout = ccDisplacement_->labMetric();
+    QPalette p = readout->palette();
+    if (held.shortfall) {
+      p.setColor(QPalette::WindowText, kImpossible);
+      readout->setToolTip(QStringLiteral("The cross sections can hold only %1 cm³ of the %2 cm³ asked: where the "
+                                         "keel lies at the waterline only the keel strip can be built.")
+                              .arg(NumberFormat::Format(held.held_cm3, QStringLiteral("#,##0")),
+                                   NumberFormat::Format(held.asked_cm3, QStringLiteral("#,##0"))));
+    } else {
+      p.setColor(QPalette::WindowText, Qt::black);
+      readout->setToolTip(QString());
+    }
+    readout->setPalette(p);
+  });
 }
 
 void winCurveArea::RefreshReadouts() {
@@ -423,17 +444,22 @@ void winCurveArea::DisplayCalculatedValues() {
   CatchAll::run(method("DisplayCalculatedValues"), [&] {
     const QColor black(Qt::black);
     auto fmt = [](double v, const char* mask) { return NumberFormat::Format(v, QString::fromLatin1(mask)); };
-    setRow(ccPrismaticCoef_, fmt(CA.prismaticAll, ".000"), black);
-    setRow(ccPrisBow_, fmt(CA.prismaticBow, ".000"), black);
-    setRow(ccPrisStern_, fmt(CA.prismaticStern, ".000"), black);
+    // A form coefficient above 1 cannot be: the hull as drawn cannot hold
+    // the displacement asked. It is shown in red rather than as if sound.
+    auto coefficient = [&](ccTitleAskData* row, double v) {
+      setRow(row, fmt(v, v >= 1.0 ? "0.000" : ".000"), v > 1.0 ? kImpossible : black);
+    };
+    coefficient(ccPrismaticCoef_, CA.prismaticAll);
+    coefficient(ccPrisBow_, CA.prismaticBow);
+    coefficient(ccPrisStern_, CA.prismaticStern);
     const double m = CA.midshipCoef;
     if (m >= 1.0)
-      setRow(ccMidShipCoef_, fmt(m, "0.000"), QColor(0xFF, 0x00, 0x00));
+      setRow(ccMidShipCoef_, fmt(m, "0.000"), kImpossible);
     else if (m > 0.999)
       setRow(ccMidShipCoef_, QStringLiteral("1"), black);
     else
       setRow(ccMidShipCoef_, fmt(m, ".000"), black);
-    setRow(ccBlockCoef_, fmt(CA.blockCoef, ".000"), black);
+    coefficient(ccBlockCoef_, CA.blockCoef);
     setRow(ccDisplaceLengthRatio_, fmt(CA.displaceLengthRatio, "0"), black);
     const std::int64_t cm = Numeric::RoundToInt64Checked(double(CA.centerBuoy) * 0.1);
     setRow(ccCenterBuoy_, QString::number(cm) + QStringLiteral(" cm"), black);

@@ -127,6 +127,9 @@ class winCurveArea : public StageWindowBase {
   // Rows, read-outs and location limits from the design as it stands.
   void Recompute();
   void RefreshReadouts();
+  // The displacement read-out in red, with the held figure in its tooltip,
+  // when the solved sections hold less than the displacement asked.
+  void MarkDisplacementHeld();
   void DrawCurve();
   void DrawPicture(Color bowShade, Color sternShade);
   DesignDict& KD() const;

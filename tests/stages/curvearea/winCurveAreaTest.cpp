@@ -23,6 +23,8 @@
 #include "controls/ccTitleAskInt.h"
 #include "controls/ccTitleAskIntUpDown.h"
 #include "design/KayakInfo.h"
+#include "hull/CurveAreaStage.h"
+#include "hull/HullRebuild.h"
 #include "stages/curvearea/winCurveArea.h"
 #include "util/CD.h"
 #include "util/MsgCtr.h"
@@ -316,3 +318,44 @@ TEST_F(CurveAreaWindow, MenusAndChooser) {
 }
 
 }  // namespace
+
+TEST_F(CurveAreaWindow, ImpossibleResultsAreMarkedRed) {
+  const QColor red(0xFF, 0x00, 0x00);
+  auto colour = [](QLabel* l) { return l->palette().color(QPalette::WindowText); };
+  {
+    // The tutor design: everything sound, nothing red, no tooltip.
+    winCurveArea* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_NE(colour(w->ccBlockCoef()->labData()), red);
+    EXPECT_NE(colour(w->ccDisplacement()->labMetric()), red);
+    EXPECT_TRUE(w->ccDisplacement()->labMetric()->toolTip().isEmpty());
+    leave(w);
+  }
+  {
+    // The keel on the waterline over the bow and stern runs: the sections
+    // hold less than asked, and the read-out says how much they hold.
+    for (const auto& [key, value] : {std::pair<const char*, long long>{"HP_B", 10}, {"HP_MB", 10}, {"HP_S", 10},
+                                     {"HP_MS", 10}, {"HullStartFlat", 2400}, {"HullEndFlat", 2600}})
+      kd().set(key, KDValue(value));
+    HullRebuild::FromDesign(kd());
+    winCurveArea* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(colour(w->ccDisplacement()->labMetric()), red);
+    EXPECT_TRUE(w->ccDisplacement()->labMetric()->toolTip().contains("can hold only"))
+        << w->ccDisplacement()->labMetric()->toolTip().toStdString();
+    leave(w);
+  }
+  {
+    // A short hull with the tutor's displacement: a block coefficient above
+    // 1, shown whole ("9.1…", not ".1…") and in red.
+    kd() = KayakInfo::defaults();
+    CurveAreaStage::ApplyLength(kd(), 1000);
+    HullRebuild::FromDesign(kd());
+    winCurveArea* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_GT(w->CA.blockCoef, 1.0);
+    EXPECT_EQ(colour(w->ccBlockCoef()->labData()), red);
+    EXPECT_TRUE(w->ccBlockCoef()->labData()->text().front().isDigit()) << w->ccBlockCoef()->labData()->text().toStdString();
+    leave(w);
+  }
+}
