@@ -8,7 +8,7 @@
 #include "design/DesignText.h"
 #include "design/KayakInfo.h"
 #include "hull/CurveAreaStage.h"
-#include "hull/WaterlineEnds.h"
+#include "design/DesignRanges.h"
 
 namespace {
 
@@ -65,10 +65,10 @@ TEST(CurveAreaStage, ClampingLeavesAnAllowedDesignIdenticalAndRoundsFractions) {
 }
 
 TEST(CurveAreaStage, SharedWaterlineEndLimits) {
-  EXPECT_EQ(WaterlineEnds::EnterMin(5000), 10);
-  EXPECT_EQ(WaterlineEnds::EnterMax(5000), 1667);
-  EXPECT_EQ(WaterlineEnds::LeaveMin(5000), 3300);  // 0.66, not two thirds
-  EXPECT_EQ(WaterlineEnds::LeaveMax(5000), 4990);
+  EXPECT_EQ(DesignRanges::EnterRange(5000).min, 10);
+  EXPECT_EQ(DesignRanges::EnterRange(5000).max, 1667);
+  EXPECT_EQ(DesignRanges::LeaveRange(5000).min, 3300);  // 0.66, not two thirds
+  EXPECT_EQ(DesignRanges::LeaveRange(5000).max, 4990);
 }
 
 TEST(CurveAreaStage, NewLengthKeepsTheOverhangAndAPositiveWaterline) {
