@@ -3,27 +3,19 @@
 // must fit in one 60 Hz frame (16.7 ms).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QPainter>
 #include <cmath>
+
+#include "BenchApp.h"
 
 #include "canvas/cnIsotropic.h"
 
 namespace {
 
-QApplication& app() {
-  static int argc = 1;
-  static char name[] = "canvas_bench";
-  static char* argv[] = {name, nullptr};
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication instance(argc, argv);
-  return instance;
-}
-
 // state.range(0): 1 when the segments join end to start (a sampled curve),
 // 0 when every segment stands alone (one pixel gap between them).
 void BM_PaintHundredThousandSegments(benchmark::State& state) {
-  app();
+  BenchApp::app();
   const bool joined = state.range(0) == 1;
   cnIsotropic canvas;
   canvas.resize(1200, 700);

@@ -5,8 +5,9 @@
 // 60 Hz frame (16 ms) on the tutor design.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
+
+#include "BenchApp.h"
 
 #include "app/App.h"
 #include "app/WindowManager.h"
@@ -17,20 +18,11 @@
 
 namespace {
 
-QApplication& app() {
-  static int argc = 1;
-  static char name[] = "stage_bench";
-  static char* argv[] = {name, nullptr};
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication instance(argc, argv);
-  return instance;
-}
-
 // One gauge step of the curve-of-areas stage: the bow shape value is
 // stepped (alternately up and down), stored, the coefficients and the curve
 // recomputed, the superseded curve faded, and the canvas rendered.
 void BM_CurveAreaGaugeStep(benchmark::State& state) {
-  app();
+  BenchApp::app();
   ScriptedDialogService::Scope dialogs;
   App program;
   program.quitter = [](int) {};

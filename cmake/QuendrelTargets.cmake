@@ -6,6 +6,19 @@ set(QUENDREL_PCH_UI <QWidget> <QPainter> <QLabel> <QPushButton> <QComboBox> <QMa
     <QTimer> <QImage> <QEvent>)
 set(QUENDREL_PCH_TEST <gtest/gtest.h>)
 
+# One precompiled header of each kind (core, ui, core tests, ui tests) is
+# built, by the first target of that kind, and the others reuse it: each is
+# some 200 MB and half a minute of compiling, which adds up on two cores.
+function(_quendrel_pch target kind)
+  get_property(host GLOBAL PROPERTY QUENDREL_PCH_HOST_${kind})
+  if(host)
+    target_precompile_headers(${target} REUSE_FROM ${host})
+  else()
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+    set_property(GLOBAL PROPERTY QUENDREL_PCH_HOST_${kind} ${target})
+  endif()
+endfunction()
+
 # Each source folder is a static library of its own, so that the link line
 # enforces the layers. Sources are gathered by glob: adding a file needs no
 # edit here.
@@ -47,10 +60,10 @@ function(quendrel_library name)
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   if(L_KIND STREQUAL "ui")
     target_link_libraries(${target} PUBLIC Qt6::Widgets ${deps})
-    target_precompile_headers(${target} PRIVATE ${QUENDREL_PCH_CORE} ${QUENDREL_PCH_UI})
+    _quendrel_pch(${target} ui ${QUENDREL_PCH_CORE} ${QUENDREL_PCH_UI})
   else()
     target_link_libraries(${target} PUBLIC Qt6::Core ${deps})
-    target_precompile_headers(${target} PRIVATE ${QUENDREL_PCH_CORE})
+    _quendrel_pch(${target} core ${QUENDREL_PCH_CORE})
   endif()
 endfunction()
 
@@ -78,10 +91,10 @@ function(quendrel_tests name)
   if(T_KIND STREQUAL "ui")
     target_link_libraries(${target} PRIVATE quendrel_ui Qt6::Test GTest::gtest GTest::gmock)
     target_compile_definitions(${target} PRIVATE QUENDREL_UI_TESTS=1)
-    target_precompile_headers(${target} PRIVATE ${QUENDREL_PCH_CORE} ${QUENDREL_PCH_UI} ${QUENDREL_PCH_TEST})
+    _quendrel_pch(${target} test_ui ${QUENDREL_PCH_CORE} ${QUENDREL_PCH_UI} ${QUENDREL_PCH_TEST})
   else()
     target_link_libraries(${target} PRIVATE quendrel_core Qt6::Test GTest::gtest GTest::gmock)
-    target_precompile_headers(${target} PRIVATE ${QUENDREL_PCH_CORE} ${QUENDREL_PCH_TEST})
+    _quendrel_pch(${target} test_core ${QUENDREL_PCH_CORE} ${QUENDREL_PCH_TEST})
   endif()
   add_test(NAME ${target} COMMAND ${target})
   set_tests_properties(${target} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 900)
