@@ -667,8 +667,7 @@ void winEnterExit::pbOpen_Pressed() {
           say(QStringLiteral("Selected file is not a valid QuendrelZ4 design file."));
           break;
         case DesignFile::ReadFailure::Corrupt:
-          say(QStringLiteral("The selected QuendrelZ4 design file is corrupted or improperly formatted and cannot be "
-                             "opened."));
+          say(DesignAdoption::kCorruptRefusal);
           break;
         default:
           say(read.error);
