@@ -3,6 +3,8 @@
 // here from the descriptions of those formats.
 #include <gtest/gtest.h>
 
+#include "support/FileTestSupport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -19,16 +21,10 @@ namespace R = OldEditionReports;
 
 const QString kSep = QString(59, QLatin1Char('-'));
 
-QString readAll(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<missing>");
-  return QString::fromUtf8(f.readAll());
-}
+using FileTestSupport::readAll;
 
 void writeFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
+  ASSERT_TRUE(FileTestSupport::writeRaw(path, bytes)) << path.toStdString();
 }
 
 const char* kSampleXml = R"(<?xml version="1.0" encoding="UTF-8"?>

@@ -27,26 +27,21 @@
 #include "util/MsgCtr.h"
 #include "util/ScriptedDialogService.h"
 
+#include "support/FileTestSupport.h"
 #include "support/AppFixture.h"
 #include "support/ReportRecorder.h"
 #include "support/WindowCheck.h"
 
 namespace {
 
-QString documents() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
-QString desktop() { return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation); }
+using FileTestSupport::desktop;
+using FileTestSupport::documents;
 QString designsFolder() { return QDir(documents()).filePath("QuendrelZ4_Designs"); }
 
-QString readAll(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<missing>");
-  return QString::fromUtf8(f.readAll());
-}
+using FileTestSupport::readAll;
 
 void writeFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-  f.write(bytes);
+  ASSERT_TRUE(FileTestSupport::writeRaw(path, bytes)) << path.toStdString();
 }
 
 class EnterExit : public AppFixture {
