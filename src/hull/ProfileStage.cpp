@@ -1,0 +1,246 @@
+#include "hull/ProfileStage.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+#include "design/KayakInfo.h"
+#include "hull/ChangeDetector.h"
+#include "hull/Hy.h"
+#include "hull/Pyl.h"
+#include "hull/UWXS.h"
+#include "util/CatchAll.h"
+#include "util/Numeric.h"
+#include "util/RuntimeException.h"
+#include "util/SysLog.h"
+
+namespace ProfileStage {
+
+namespace {
+
+using ChangeDetector::Group;
+
+Where at(const char* method) {
+  return Where::moduleMethod(QStringLiteral("ProfileStage"), QString::fromLatin1(method));
+}
+
+std::int64_t readWhole(const DesignDict& kd, const char* key) {
+  return Numeric::RoundToInt64Checked(kd.dbl(QString::fromLatin1(key)));
+}
+
+std::int64_t store(DesignDict& kd, const char* key, std::int64_t v) {
+  kd.set(QString::fromLatin1(key), KDValue(static_cast<long long>(v)));
+  return v;
+}
+
+// Deck relaxation settings of the write-back: neighbours at least the design's
+// deck-point spacing apart, a deck no steeper than 3.7 mm per mm.
+constexpr double kDeckMaxSlope = 3.7;
+constexpr std::int64_t kDeckMaxSweeps = 1000;
+constexpr double kDeckTolerance = 0.001;
+
+// One pair of neighbours (i, i + 1); the first and last points carry no
+// weight and so never move.
+void correctPair(std::vector<Point>& p, size_t i, double minXStep, double maxSlope, double tolerance,
+                 bool& settled) {
+  const size_t j = i + 1, last = p.size() - 1;
+  const double wi = (i == 0 || i == last) ? 0.0 : 1.0;
+  const double wj = (j == 0 || j == last) ? 0.0 : 1.0;
+  const double w = wi + wj;
+  if (w == 0.0) return;
+
+  const double deficit = minXStep - (p[j].x - p[i].x);
+  if (deficit > tolerance) {
+    settled = false;
+    p[i].x -= wi / w * deficit;
+    p[j].x += wj / w * deficit;
+  }
+
+  double dx = p[j].x - p[i].x;
+  if (dx <= 0.0) dx = 0.000001;
+  const double dy = p[j].y - p[i].y;
+  if (std::fabs(dy) / dx <= maxSlope) return;
+  const double allowed = dx * maxSlope;
+  const double excess = dy > 0.0 ? dy - allowed : dy + allowed;  // sign of dy
+  if (std::fabs(excess) > tolerance) {
+    settled = false;
+    p[i].y += wi / w * excess;
+    p[j].y -= wj / w * excess;
+  }
+}
+
+// The deck points framed by the fixed bow and stern ends of the deck line,
+// evened out, and written back when that moved one.
+void evenOutDeckPoints(DesignDict& kd) {
+  std::vector<Point> pts = ParseDeckPts(kd.text(QStringLiteral("DeckPts")));
+  if (pts.empty()) return;
+  pts.insert(pts.begin(), Point{0.0, kd.dbl(QStringLiteral("SeamHtBow"))});
+  pts.push_back({kd.dbl(QStringLiteral("Length")), kd.dbl(QStringLiteral("SeamHtStern"))});
+  OptimizeCurve(pts, double(DesignRanges::kDeckPointSpacing), kDeckMaxSlope, kDeckMaxSweeps, kDeckTolerance);
+  pts.pop_back();
+  pts.erase(pts.begin());
+  const QString text = DeckPtsText(pts);
+  if (text != kd.text(QStringLiteral("DeckPts"))) kd.set(QStringLiteral("DeckPts"), KDValue(text));
+}
+
+}  // namespace
+
+// ---- limits ----
+
+Range FlatStartLimits(const DesignDict& kd) {
+  return DesignRanges::FlatStartRange(readWhole(kd, "Enter"), readWhole(kd, "Leave"));
+}
+Range FlatEndLimits(const DesignDict& kd) {
+  // Without a start the range is the end's own, Enter + 100 .. Leave − 50.
+  const std::int64_t enter = readWhole(kd, "Enter");
+  return DesignRanges::FlatEndRange(enter, readWhole(kd, "Leave"), enter);
+}
+Range EnterLimits(const DesignDict& kd) { return DesignRanges::EnterRange(readWhole(kd, "Length")); }
+Range LeaveLimits(const DesignDict& kd) { return DesignRanges::LeaveRange(readWhole(kd, "Length")); }
+
+Range FlatStartRange(const DesignDict& kd) {
+  const std::int64_t lo = readWhole(kd, "Enter") + kFlatInsideWaterline;
+  return {lo, std::max(lo, readWhole(kd, "HullEndFlat") - DesignRanges::kFlatGap)};
+}
+Range FlatEndRange(const DesignDict& kd) {
+  const std::int64_t hi = readWhole(kd, "Leave") - kFlatInsideWaterline;
+  return {std::min(hi, readWhole(kd, "HullStartFlat") + DesignRanges::kFlatGap), hi};
+}
+Range EnterRange(const DesignDict& kd) {
+  const Range r = DesignRanges::EnterRange(readWhole(kd, "Length"), readWhole(kd, "SeamHtBow"));
+  return {r.min, std::max(r.min, std::min(r.max, readWhole(kd, "HullStartFlat") - kFlatInsideWaterline))};
+}
+Range LeaveRange(const DesignDict& kd) {
+  const Range r = DesignRanges::LeaveRange(readWhole(kd, "Length"), readWhole(kd, "SeamHtStern"));
+  return {std::min(r.max, std::max(r.min, readWhole(kd, "HullEndFlat") + kFlatInsideWaterline)), r.max};
+}
+
+std::int64_t ApplyFlatStart(DesignDict& kd, std::int64_t pressed) {
+  return store(kd, "HullStartFlat", FlatStartRange(kd).clamp(pressed));
+}
+std::int64_t ApplyFlatEnd(DesignDict& kd, std::int64_t pressed) {
+  return store(kd, "HullEndFlat", FlatEndRange(kd).clamp(pressed));
+}
+std::int64_t ApplyEnter(DesignDict& kd, std::int64_t pressed) { return store(kd, "Enter", EnterRange(kd).clamp(pressed)); }
+std::int64_t ApplyLeave(DesignDict& kd, std::int64_t pressed) { return store(kd, "Leave", LeaveRange(kd).clamp(pressed)); }
+
+std::optional<std::int64_t> RaiseEnterForBowSeam(DesignDict& kd) {
+  const std::int64_t least =
+      DesignRanges::EnterRange(readWhole(kd, "Length"), readWhole(kd, "SeamHtBow")).min;
+  if (readWhole(kd, "Enter") >= least) return std::nullopt;
+  return store(kd, "Enter", least);
+}
+
+std::int64_t StepHullShape(std::int64_t value, std::int64_t step) { return kHullProfileShape.clamp(value + step); }
+
+// ---- deck points ----
+
+std::vector<Point> ParseDeckPts(const QString& text, bool* oddCount) {
+  if (oddCount) *oddCount = !text.trimmed().isEmpty() && text.count(QLatin1Char(',')) % 2 == 0;
+  return KayakInfo::parseDeckPts(text);
+}
+
+QString DeckPtsText(const std::vector<Point>& pts) {
+  QStringList pieces;
+  pieces.reserve(qsizetype(pts.size() * 2));
+  for (const Point& p : pts)
+    pieces << QString::number(Numeric::RoundToInt64Checked(p.x)) << QString::number(Numeric::RoundToInt64Checked(p.y));
+  return pieces.join(QLatin1Char(','));
+}
+
+bool OptimizeCurve(std::vector<Point>& pts, double minXStep, double maxSlope, std::int64_t maxSweeps,
+                   double tolerance) {
+  return CatchAll::run(at("OptimizeCurve"), false, [&] {
+    if (pts.size() < 3) return true;
+    const size_t n = pts.size() - 1;
+    if (double(n) * minXStep > pts[n].x - pts[0].x)
+      throw RuntimeException(QStringLiteral("Impossible to satisfy deltaX constraint with the given fixed endpoints."));
+    bool settled = false;
+    for (std::int64_t sweep = 0; !settled && sweep < maxSweeps; ++sweep) {
+      settled = true;
+      for (size_t i = 0; i < n; ++i) correctPair(pts, i, minXStep, maxSlope, tolerance, settled);
+      for (size_t i = n; i-- > 0;) correctPair(pts, i, minXStep, maxSlope, tolerance, settled);
+    }
+    return true;
+  });
+}
+
+// ---- write-back ----
+
+QString PeculiarDeckMessage() {
+  return QStringLiteral(
+      "You have created a peculiar deck profile that, in some areas, is lower than the seamline in the same area. "
+      "Your deck points will be altered to correct this.");
+}
+
+QString OddDeckPtsLogLine() {
+  return QStringLiteral("winProfile Closing: DeckPts string contains malformed/odd coordinate count.");
+}
+
+WriteBackResult WriteBack(DesignDict& kd, const QString& deckPtsText, bool userMadeChange) {
+  WriteBackResult r;
+  if (!userMadeChange) return r;
+  CatchAll::run(at("WriteBack"), [&] {
+    bool odd = false;
+    ParseDeckPts(deckPtsText, &odd);
+    if (odd) {
+      // Reading the pairs would drop the last x, and writing them back would
+      // lose the point: the design keeps the deck it had.
+      r.deckPtsOdd = true;
+      SysLog::write(OddDeckPtsLogLine());
+    } else {
+      if (kd.text(QStringLiteral("DeckPts")) != deckPtsText) kd.set(QStringLiteral("DeckPts"), KDValue(deckPtsText));
+      Hy::EnforceDeckAerated(kd);
+      Hy::EnforceDeckPtsAboveSeam(kd);
+      // Evened out before the deck is refilled, so the refilled deck and its
+      // fingerprint are those of the points the design keeps.
+      evenOutDeckPoints(kd);
+    }
+
+    bool refilled = false;
+    if (!odd && ChangeDetector::IsGroupChanged(kd, Group::htDP)) {
+      refilled = true;
+      const Hy::DeckClearance c = Hy::RaiseDeckAboveSeam(kd);
+      if (c.wasBelow || c.cleared) {  // the deck was filled
+        r.deckWasBelowSeam = c.wasBelow;
+        r.deckCleared = c.cleared;
+        Hy::PolyDeckProfile(kd, 50);
+        ChangeDetector::StoreGroup(kd, Group::htDP);
+      }
+    }
+    if (ChangeDetector::IsGroupChanged(kd, Group::htHP)) {
+      // The keel strip and the section areas follow the keel line; refilled
+      // together they stay in step with the design the next stage reads.
+      if (Hy::FillCurveArea(kd)) {
+        Hy::PolyHullProfile(kd, 20);
+        ChangeDetector::StoreGroup(kd, Group::htHP);
+        ChangeDetector::StoreGroup(kd, Group::uwA);
+      }
+      refilled = true;
+    }
+    if (ChangeDetector::IsGroupChanged(kd, Group::smB) || ChangeDetector::IsGroupChanged(kd, Group::smS)) {
+      if (Hy::FillBirdSideSeamline(kd)) {
+        Hy::PolySeamBird(20);
+        Hy::PolySeamSide(100);
+        ChangeDetector::StoreGroup(kd, Group::smB);
+        ChangeDetector::StoreGroup(kd, Group::smS);
+      }
+      refilled = true;
+    }
+    if (ChangeDetector::IsGroupChanged(kd, Group::waL)) {
+      if (Hy::FillWaterline(kd)) {
+        Hy::PolyWaterline(kd, 100);
+        ChangeDetector::StoreGroup(kd, Group::waL);
+      }
+      refilled = true;
+    }
+    if (refilled) {
+      Pyl::UpdateAncillaryDataAllPolylines();
+      UWXS::MarkOutOfDate();
+      r.anythingRefilled = true;
+    }
+  });
+  return r;
+}
+
+}  // namespace ProfileStage

@@ -1,0 +1,129 @@
+#pragma once
+// The rules of the deck and hull profile stage, for its window to call: the
+// limits of its value controls, the deck-point text, the evening-out of the
+// deck points and the write-back when the stage is left.
+//
+// Units as stored in the design: stations in mm from the bow, heights in mm
+// above the waterline, "Draft" in mm below it, shape values as percentages.
+// Deck points are x,y pairs of whole millimetres.
+//
+// Nothing here opens a window: where the user must be told something, the
+// function answers it and the window shows it. Every limit comes from the
+// design's one range table (DesignRanges); the functions here only read the
+// current design values into it.
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "design/DesignDict.h"
+#include "design/DesignRanges.h"
+#include "geometry/Point.h"
+
+namespace ProfileStage {
+
+using Range = DesignRanges::Range;
+
+// ---- limits of the value controls ----
+
+// The arrows' own limits, fixed when the window opens.
+inline constexpr Range kDraft = DesignRanges::kDraft;
+inline constexpr Range kSeamHeight = DesignRanges::kSeamHeight;
+inline constexpr Range kHullProfileShape = DesignRanges::kHullProfileShape;
+// The flat of the keel line stays this far inside the waterline's ends once
+// a flat or an end has been moved in this stage.
+inline constexpr std::int64_t kFlatInsideWaterline = 100;
+
+Range FlatStartLimits(const DesignDict& kd);  // Enter + 50 .. Leave − 100
+Range FlatEndLimits(const DesignDict& kd);    // Enter + 100 .. Leave − 50
+Range EnterLimits(const DesignDict& kd);      // 10 .. Length ÷ 3
+Range LeaveLimits(const DesignDict& kd);      // 0.66 × Length .. Length − 10
+
+// What a press may leave, from the design values as they are at the press.
+// Flat start: Enter + 100 .. HullEndFlat − 20; Enter + 100 wins a crossing.
+Range FlatStartRange(const DesignDict& kd);
+// Flat end: HullStartFlat + 20 .. Leave − 100; Leave − 100 wins a crossing.
+Range FlatEndRange(const DesignDict& kd);
+// "Enter": at least the bow seam's bound (SeamHtBow ÷ 10 + 1, rounded up)
+// and at most HullStartFlat − 100, within the length's range; "Leave" the
+// mirror image with SeamHtStern and HullEndFlat + 100. The same rule as the
+// flats' ranges above seen from the other side, so a value one control
+// allows is never moved by the other; where the bounds cross, the seam's
+// bound wins.
+Range EnterRange(const DesignDict& kd);
+Range LeaveRange(const DesignDict& kd);
+
+// Each brings the pressed value into its range above, stores it under its
+// key as a whole number (also when unchanged) and answers the value stored.
+std::int64_t ApplyFlatStart(DesignDict& kd, std::int64_t pressed);
+std::int64_t ApplyFlatEnd(DesignDict& kd, std::int64_t pressed);
+std::int64_t ApplyEnter(DesignDict& kd, std::int64_t pressed);
+std::int64_t ApplyLeave(DesignDict& kd, std::int64_t pressed);
+
+// After a new "SeamHtBow": "Enter" is raised to the bow seam's bound when it
+// lies below it, never lowered. Answers the new "Enter" when it was raised.
+std::optional<std::int64_t> RaiseEnterForBowSeam(DesignDict& kd);
+
+// A hull-profile shape value after one arrow press of step (signed; 5, 1
+// with Option, 10 with Shift): a stored value outside the range is brought
+// into it by the first press.
+std::int64_t StepHullShape(std::int64_t value, std::int64_t step);
+
+// ---- deck points ----
+
+// The x,y pairs of a "DeckPts" text as whole millimetres (a piece that is no
+// number counts 0). oddCount, when given, says whether the text held an odd
+// number of values (its last x then has no height and is dropped); an empty
+// text holds none.
+std::vector<Point> ParseDeckPts(const QString& text, bool* oddCount = nullptr);
+// x,y,x,y,… joined by "," with every coordinate rounded to whole millimetres,
+// as every reader of "DeckPts" expects.
+QString DeckPtsText(const std::vector<Point>& pts);
+
+// Evens out a point list in place: neighbours at least minXStep apart in x,
+// and no segment steeper than maxSlope (mm of height per mm of length). The
+// first and last points never move; a movable point beside a fixed one takes
+// a whole correction, two movable points share it. Sweeps forward and back
+// until no correction exceeds tolerance or maxSweeps sweeps are made. Lists
+// of fewer than three points are left alone. When the ends lie too close
+// for the spacing (gaps × minXStep > span) the failure is reported, the
+// points are left as they were and the answer is false.
+bool OptimizeCurve(std::vector<Point>& pts, double minXStep, double maxSlope, std::int64_t maxSweeps,
+                   double tolerance);
+
+// ---- the write-back when the stage is left ----
+
+// The text the window shows when the write-back had to lift a deck that dipped
+// under the seamline.
+QString PeculiarDeckMessage();
+// The log line of a deck-point text with an odd number of values.
+QString OddDeckPtsLogLine();
+
+struct WriteBackResult {
+  bool deckWasBelowSeam = false;  // the window shows PeculiarDeckMessage()
+  bool deckCleared = true;        // false: still below after the last lifting pass
+  bool deckPtsOdd = false;        // the window's text was refused; "DeckPts" kept
+  bool anythingRefilled = false;  // some group's arrays were refilled and the
+                                  // sections marked out of date: the window
+                                  // takes its snapshot now
+};
+
+// Writes the window's deck points back and refills what their change and the
+// controls' changes made stale, in this order: "DeckPts" := deckPtsText; the
+// crowded points thinned and every point kept 6 mm over the seam (heights
+// only); the points evened out (spacing and slope, ends fixed) and written as
+// whole numbers; then, each by its fingerprint: the deck refilled and, where
+// it dips under the seam, lifted by heights only; the keel line with its
+// strip and the curve of areas; the seam in plan and side view; the
+// waterline. When any group was refilled, the polylines' derived data is
+// updated and the underwater sections are marked out of date.
+//
+// userMadeChange false: nothing at all is written or refilled. A deck text
+// with an odd number of values is refused with one log line and "DeckPts"
+// is left as it was; the other groups are still refilled. The automatic
+// snapshot is the window's to take (it needs the design object), after this
+// returns with anythingRefilled. A failure is reported once; what the steps
+// before it wrote stays.
+WriteBackResult WriteBack(DesignDict& kd, const QString& deckPtsText, bool userMadeChange);
+
+}  // namespace ProfileStage

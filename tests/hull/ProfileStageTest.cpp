@@ -1,0 +1,289 @@
+// The profile stage's rules: control limits on the tutor design, the
+// deck-point text, the deck relaxation and the write-back on leaving.
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "HullTestSupport.h"
+#include "design/DesignText.h"
+#include "hull/ChangeDetector.h"
+#include "hull/HullRebuild.h"
+#include "hull/ProfileStage.h"
+#include "hull/UWXS.h"
+
+namespace {
+
+using ProfileStage::Range;
+
+// ---- limits (tutor design: Length 5000, Enter 229, Leave 4967, flat 650 .. 4750,
+// seam 330 at the bow and 180 at the stern) ----
+
+using ProfileLimits = HullTest;
+
+TEST_F(ProfileLimits, TutorDesignRanges) {
+  struct Case {
+    const char* what;
+    Range (*of)(const DesignDict&);
+    std::int64_t min, max;
+  };
+  for (const Case& c : {Case{"flat start arrows", ProfileStage::FlatStartLimits, 279, 4867},
+                        Case{"flat start press", ProfileStage::FlatStartRange, 329, 4730},
+                        Case{"flat end arrows", ProfileStage::FlatEndLimits, 329, 4917},
+                        Case{"flat end press", ProfileStage::FlatEndRange, 670, 4867},
+                        Case{"enter arrows", ProfileStage::EnterLimits, 10, 1667},
+                        Case{"leave arrows", ProfileStage::LeaveLimits, 3300, 4990},
+                        Case{"enter press", ProfileStage::EnterRange, 34, 550},
+                        Case{"leave press", ProfileStage::LeaveRange, 4850, 4981}}) {
+    const Range r = c.of(kd);
+    EXPECT_EQ(r.min, c.min) << c.what;
+    EXPECT_EQ(r.max, c.max) << c.what;
+  }
+}
+
+TEST_F(ProfileLimits, PressesAreBroughtIntoRangeAndStored) {
+  struct Case {
+    const char* what;
+    std::int64_t (*apply)(DesignDict&, std::int64_t);
+    const char* key;
+    std::int64_t pressed, stored;
+  };
+  for (const Case& c : {Case{"end 4850 + Shift", ProfileStage::ApplyFlatEnd, "HullEndFlat", 4900, 4867},
+                        Case{"start down at Enter + 50", ProfileStage::ApplyFlatStart, "HullStartFlat", 279, 329},
+                        Case{"enter 40 down", ProfileStage::ApplyEnter, "Enter", 30, 34},
+                        Case{"enter past the flat", ProfileStage::ApplyEnter, "Enter", 600, 550},
+                        Case{"leave 4980 + Shift", ProfileStage::ApplyLeave, "Leave", 4990, 4981},
+                        Case{"leave into the flat", ProfileStage::ApplyLeave, "Leave", 4800, 4850}}) {
+    DesignDict d = kd;
+    EXPECT_EQ(c.apply(d, c.pressed), c.stored) << c.what;
+    EXPECT_EQ(d.value(c.key), KDValue(static_cast<long long>(c.stored))) << c.what;
+  }
+}
+
+TEST_F(ProfileLimits, CrossedBoundsKeepTheFlatInsideTheWaterline) {
+  kd.set("HullEndFlat", 300);  // End − 20 lies below Enter + 100
+  EXPECT_EQ(ProfileStage::ApplyFlatStart(kd, 290), 329);
+  kd.set("HullStartFlat", 4900);  // Start + 20 lies above Leave − 100
+  EXPECT_EQ(ProfileStage::ApplyFlatEnd(kd, 4000), 4867);
+  kd.set("HullStartFlat", 120);  // the seam's bound wins over Start − 100
+  kd.set("SeamHtBow", 1000);
+  EXPECT_EQ(ProfileStage::ApplyEnter(kd, 60), 101);
+}
+
+TEST_F(ProfileLimits, BowSeamRaisesEnterOnly) {
+  struct Case {
+    std::int64_t enter, seam;
+    std::optional<std::int64_t> raised;
+  };
+  for (const Case& c : {Case{30, 330, 34}, Case{30, 331, 35}, Case{30, 340, 35}, Case{30, 1000, 101},
+                        Case{229, 1000, std::nullopt}, Case{34, 330, std::nullopt}}) {
+    DesignDict d = kd;
+    d.set("Enter", c.enter);
+    d.set("SeamHtBow", c.seam);
+    EXPECT_EQ(ProfileStage::RaiseEnterForBowSeam(d), c.raised) << c.seam;
+    EXPECT_EQ(d.int64("Enter"), c.raised.value_or(c.enter)) << c.seam;
+  }
+}
+
+TEST_F(ProfileLimits, HullShapePressBringsStrayValuesIntoRange) {
+  for (auto [value, step, want] : {std::tuple{500, 5, 300}, {500, -10, 300}, {5, 5, 10}, {5, -1, 10}, {5, 10, 15},
+                                   {300, 5, 300}, {10, -5, 10}})
+    EXPECT_EQ(ProfileStage::StepHullShape(value, step), want) << value << " " << step;
+}
+
+// ---- deck-point text ----
+
+TEST(ProfileDeckText, ParsesPairsAndNoticesAnOddCount) {
+  struct Case {
+    const char* text;
+    size_t points;
+    bool odd;
+  };
+  for (const Case& c : {Case{"", 0, false}, Case{"60,430", 1, false}, Case{"60,430,1740", 1, true},
+                        Case{"500", 0, true}, Case{"60, 430,1740,360", 2, false}}) {
+    bool odd = !c.odd;
+    EXPECT_EQ(ProfileStage::ParseDeckPts(c.text, &odd).size(), c.points) << c.text;
+    EXPECT_EQ(odd, c.odd) << c.text;
+  }
+}
+
+TEST(ProfileDeckText, WritesWholeMillimetres) {
+  EXPECT_EQ(ProfileStage::DeckPtsText({{60.4, 430.6}, {1739.5, 359.49}}), "60,431,1740,359");
+  EXPECT_EQ(ProfileStage::DeckPtsText({}), "");
+}
+
+// ---- relaxation ----
+
+using ProfileRelaxation = HullTest;
+
+TEST_F(ProfileRelaxation, MiddlePointTakesEveryCorrection) {
+  std::vector<Point> spacing{{0, 0}, {1, 0}, {100, 0}};
+  EXPECT_TRUE(ProfileStage::OptimizeCurve(spacing, 6.0, 3.7, 1000, 0.001));
+  EXPECT_EQ(spacing[1].x, 6.0);
+
+  // A spike: the fixed ends hold, the middle falls to 50 × 3.7.
+  std::vector<Point> spike{{0, 0}, {50, 1000}, {100, 0}};
+  EXPECT_TRUE(ProfileStage::OptimizeCurve(spike, 6.0, 3.7, 1000, 0.001));
+  EXPECT_NEAR(spike[1].y, 185.0, 1e-9);
+  EXPECT_EQ(spike[0].y, 0.0);
+  EXPECT_EQ(spike[2].y, 0.0);
+
+  // A steep fall between two movable points is shared: first down, second up.
+  std::vector<Point> fall{{0, 300}, {100, 300}, {110, 200}, {400, 200}};
+  EXPECT_TRUE(ProfileStage::OptimizeCurve(fall, 6.0, 3.7, 1, 0.001));
+  EXPECT_LT(fall[1].y, 300.0);
+  EXPECT_GT(fall[2].y, 200.0);
+}
+
+TEST_F(ProfileRelaxation, RoughDeckEndsWithinSpacingAndSlope) {
+  std::vector<Point> pts{{0, 330}, {60, 900}, {62, 100}, {61, 700}, {1740, 360}, {1741, 1200}, {5000, 180}};
+  ASSERT_TRUE(ProfileStage::OptimizeCurve(pts, 6.0, 3.7, 100000, 0.001));
+  EXPECT_EQ(pts.front().x, 0.0);
+  EXPECT_EQ(pts.front().y, 330.0);
+  EXPECT_EQ(pts.back().x, 5000.0);
+  EXPECT_EQ(pts.back().y, 180.0);
+  for (size_t i = 0; i + 1 < pts.size(); ++i) {
+    const double dx = pts[i + 1].x - pts[i].x;
+    EXPECT_GE(dx, 6.0 - 0.002) << i;
+    EXPECT_LE(std::fabs(pts[i + 1].y - pts[i].y) / dx, 3.7 + 0.002) << i;
+  }
+}
+
+TEST_F(ProfileRelaxation, NoRoomBetweenTheEndsIsReportedAndChangesNothing) {
+  std::vector<Point> exact{{0, 0}, {3, 0}, {12, 0}};  // 2 gaps × 6 = 12: room enough
+  EXPECT_TRUE(ProfileStage::OptimizeCurve(exact, 6.0, 3.7, 1000, 0.001));
+  EXPECT_EQ(exact[1].x, 6.0);
+  EXPECT_TRUE(recorder.reports.isEmpty());
+
+  for (std::int64_t sweeps : {1000, 0}) {
+    const std::vector<Point> tight{{0, 0}, {3, 50}, {11, 0}};
+    std::vector<Point> pts = tight;
+    recorder.reports.clear();
+    EXPECT_FALSE(ProfileStage::OptimizeCurve(pts, 6.0, 3.7, sweeps, 0.001));
+    EXPECT_EQ(pts, tight);
+    ASSERT_EQ(recorder.reports.size(), 1);
+    EXPECT_TRUE(recorder.reports[0].contains("Impossible to satisfy deltaX constraint")) << recorder.reports[0].toStdString();
+  }
+
+  std::vector<Point> two{{0, 0}, {2, 100}};  // nothing between the ends
+  EXPECT_TRUE(ProfileStage::OptimizeCurve(two, 6.0, 3.7, 1000, 0.001));
+  EXPECT_EQ(two[1].y, 100.0);
+}
+
+// ---- write-back ----
+
+class ProfileWriteBack : public HullTest {
+ protected:
+  void SetUp() override {
+    HullTest::SetUp();
+    ChangeDetector::Reset();
+    ASSERT_TRUE(HullRebuild::FromDesign(kd));
+    UWXS::isInitialized = UWXS::isUptoDate_acUWA = UWXS::isUptoDate_acUWA_cm = true;
+    recorder.reports.clear();
+  }
+  void TearDown() override {
+    ChangeDetector::Reset();
+    HullTest::TearDown();
+  }
+  static std::vector<double> stations(const QString& deckPts) {
+    std::vector<double> xs;
+    for (const Point& p : ProfileStage::ParseDeckPts(deckPts)) xs.push_back(p.x);
+    return xs;
+  }
+};
+
+TEST_F(ProfileWriteBack, NoEditWritesNothing) {
+  const QString before = DesignText::pretty(kd);
+  const auto htDP = Hy::htDP;
+  const ProfileStage::WriteBackResult r = ProfileStage::WriteBack(kd, "100,900", false);
+  EXPECT_EQ(DesignText::pretty(kd), before);
+  EXPECT_EQ(Hy::htDP, htDP);
+  EXPECT_FALSE(r.anythingRefilled);
+  EXPECT_TRUE(UWXS::isInitialized);
+}
+
+TEST_F(ProfileWriteBack, EditPutBackRefillsNothing) {
+  const QString before = DesignText::pretty(kd);
+  const ProfileStage::WriteBackResult r = ProfileStage::WriteBack(kd, kd.text("DeckPts"), true);
+  EXPECT_EQ(DesignText::pretty(kd), before);
+  EXPECT_FALSE(r.anythingRefilled);
+  EXPECT_TRUE(UWXS::isInitialized);
+  EXPECT_TRUE(recorder.reports.isEmpty());
+}
+
+TEST_F(ProfileWriteBack, KeelLineChangesRefillTheKeelLine) {
+  struct Case {
+    const char* key;
+    long long value;
+    bool waterline;
+  };
+  for (const Case& c : {Case{"Draft", 250, false}, Case{"HullStartFlat", 900, false}, Case{"HP_MS", 150, false},
+                        Case{"Enter", 300, true}}) {
+    SetUp();
+    const auto htHP = Hy::htHP, waL = Hy::waL;
+    kd.set(c.key, c.value);
+    const ProfileStage::WriteBackResult r = ProfileStage::WriteBack(kd, kd.text("DeckPts"), true);
+    EXPECT_TRUE(r.anythingRefilled) << c.key;
+    EXPECT_NE(Hy::htHP, htHP) << c.key;
+    EXPECT_EQ(ChangeDetector::lastP_htHP, ChangeDetector::rsParameters_htHP(kd)) << c.key;
+    EXPECT_EQ(Hy::waL != waL, c.waterline) << c.key;
+    EXPECT_FALSE(ChangeDetector::IsGroupChanged(kd, ChangeDetector::Group::waL)) << c.key;
+    EXPECT_FALSE(UWXS::isInitialized) << c.key;
+    EXPECT_TRUE(recorder.reports.isEmpty()) << c.key;
+    // The flat bottom lies at minus the draft (mm × 100).
+    EXPECT_EQ(*std::min_element(Hy::htHP.begin(), Hy::htHP.end()), -100 * kd.int64("Draft")) << c.key;
+  }
+}
+
+TEST_F(ProfileWriteBack, DeckDipIsLiftedByHeightsOnly) {
+  // Every point is kept above the seam, but the spline's plunge from 600
+  // and its long run from 1010 to 4000 sag under it.
+  const QString dipped = "60,430,600,1000,1010,100,4000,100,4980,200";
+  const ProfileStage::WriteBackResult r = ProfileStage::WriteBack(kd, dipped, true);
+  EXPECT_TRUE(r.deckWasBelowSeam);
+  EXPECT_TRUE(r.deckCleared);
+  EXPECT_TRUE(r.anythingRefilled);
+  const QString now = kd.text("DeckPts");
+  EXPECT_EQ(stations(now), stations(dipped)) << now.toStdString();
+  const auto pts = ProfileStage::ParseDeckPts(now);
+  ASSERT_EQ(pts.size(), 5u);
+  EXPECT_GT(pts[2].y, 100.0);
+  EXPECT_FALSE(Hy::IsDeckProfileBelowSeamline());
+  // The deck arrays are those of the points the design now keeps.
+  EXPECT_EQ(ChangeDetector::lastP_htDP, ChangeDetector::rsParameters_htDP(kd));
+}
+
+TEST_F(ProfileWriteBack, SteepDeckIsEvenedOutInWholeMillimetresBeforeTheRefill) {
+  const ProfileStage::WriteBackResult r = ProfileStage::WriteBack(kd, "60,430,1740,360,1745,900,4980,200", true);
+  EXPECT_TRUE(r.anythingRefilled);
+  const QString now = kd.text("DeckPts");
+  for (const QString& piece : now.split(',')) {
+    bool whole = false;
+    piece.toLongLong(&whole);
+    EXPECT_TRUE(whole) << now.toStdString();
+  }
+  const auto pts = ProfileStage::ParseDeckPts(now);
+  ASSERT_EQ(pts.size(), 4u);
+  EXPECT_GE(pts[2].x - pts[1].x, 6.0 - 1.0);              // rounding may cost a millimetre
+  EXPECT_LT(pts[2].y, 900.0);
+  EXPECT_EQ(ChangeDetector::lastP_htDP, ChangeDetector::rsParameters_htDP(kd));
+}
+
+TEST_F(ProfileWriteBack, OddDeckTextKeepsTheDeckAndLogsOnce) {
+  const QString before = kd.text("DeckPts");
+  kd.set("Draft", 250);
+  const ProfileStage::WriteBackResult r = ProfileStage::WriteBack(kd, "60,430,1740,360,2345", true);
+  EXPECT_TRUE(r.deckPtsOdd);
+  EXPECT_EQ(kd.text("DeckPts"), before);
+  EXPECT_EQ(log.lines().count(ProfileStage::OddDeckPtsLogLine()), 1);
+  EXPECT_TRUE(recorder.reports.isEmpty());
+  EXPECT_TRUE(r.anythingRefilled);  // the draft's keel line all the same
+  EXPECT_EQ(ChangeDetector::lastP_htHP, ChangeDetector::rsParameters_htHP(kd));
+}
+
+TEST_F(ProfileWriteBack, EmptyDeckStaysEmptyWithoutALogLine) {
+  ProfileStage::WriteBack(kd, "", true);
+  EXPECT_EQ(kd.text("DeckPts"), "");
+  EXPECT_FALSE(log.contains("DeckPts string"));
+}
+
+}  // namespace
