@@ -234,6 +234,16 @@ TEST_F(ProfileWriteBack, KeelLineChangesRefillTheKeelLine) {
   }
 }
 
+TEST_F(ProfileWriteBack, SeamHeightRefillsDeckSeamAndKeel) {
+  const auto smS = Hy::smS, htDP = Hy::htDP, htHP = Hy::htHP;
+  kd.set("SeamHtBow", 400);
+  EXPECT_TRUE(ProfileStage::WriteBack(kd, kd.text("DeckPts"), true).anythingRefilled);
+  EXPECT_NE(Hy::smS, smS);
+  EXPECT_NE(Hy::htDP, htDP);
+  EXPECT_NE(Hy::htHP, htHP);
+  for (ChangeDetector::Group g : ChangeDetector::kAllGroups) EXPECT_FALSE(ChangeDetector::IsGroupChanged(kd, g));
+}
+
 TEST_F(ProfileWriteBack, DeckDipIsLiftedByHeightsOnly) {
   // Every point is kept above the seam, but the spline's plunge from 600
   // and its long run from 1010 to 4000 sag under it.
