@@ -2,6 +2,7 @@
 // The numeric primitives the curve layer needs: near-equality counted in
 // units in the last place, the program's rounding and a total order for
 // sorting (the shared ones of util/Numeric), and two helpers on point runs.
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +13,17 @@ namespace CurveNumeric {
 inline bool AlmostEqualUlps(double a, double b, std::int64_t maxUlps) { return Numeric::AlmostEqualUlps(a, b, maxUlps); }
 inline double Round(double x) { return Numeric::Round(x); }
 inline bool TotalLess(double a, double b) { return Numeric::TotalLess(a, b); }
+
+// (distance / length) raised to p / 100, with both the ratio and the power
+// kept in [0, 1], so that the arc cosine or arc sine taken of it is always
+// real: a point beyond a half's end, a half length of 0 or below, or a
+// negative exponent parameter answers as the end of the half would.
+inline double UnitRatioPower(double distance, double length, std::int64_t p) {
+  double r = length > 0.0 ? distance / length : 1.0;
+  r = r > 0.0 ? (r < 1.0 ? r : 1.0) : 0.0;  // a not-a-number ratio counts as 0
+  const double power = std::pow(r, double(p) / 100.0);
+  return power > 0.0 ? (power < 1.0 ? power : 1.0) : 0.0;
+}
 
 // Two points whose X and Y are each equal within n units in the last place.
 template <typename P>

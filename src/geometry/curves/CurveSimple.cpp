@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "geometry/curves/CurveCanvas.h"
+#include "geometry/curves/CurveNumeric.h"
+#include "geometry/curves/ExponentSearch.h"
 #include "util/CatchAll.h"
-#include "util/DialogService.h"
+#include "util/SysLog.h"
 
 namespace {
 
@@ -18,8 +21,7 @@ double CurveSimple::yLengthSinRadian(double angle, std::int64_t exponent) {
     if (angle < kLowAngle || exponent == 0) return 0.0;
     if (angle > kCutOffAngle) return 1.0;
     if (exponent < 1) {
-      DialogService::instance().message(QStringLiteral("CurveSimple/yLengthSinRadian passed a zero parameter"),
-                                        QString());
+      SysLog::write(QStringLiteral("CurveSimple/yLengthSinRadian passed a zero parameter"));
       return kBadExponentValue;
     }
     return std::pow(std::sin(angle), 100.0 / double(exponent));
@@ -50,11 +52,11 @@ double CurveSimple::angleFromX(double x) {
     if (isBow()) {
       if (x < kXTolerance) return 0.0;
       if (std::abs(hub - x) < kXTolerance) return kTopAngle;
-      return std::acos(std::pow((hub - x) / double(axleBowX), double(expMid) / 100.0));
+      return std::acos(CurveNumeric::UnitRatioPower(hub - x, double(axleBowX), expMid));
     }
     if (x > double(xAxleHub + axleSternX) - kXTolerance) return 0.0;
     if (std::abs(hub - x) < kXTolerance) return kTopAngle;
-    return std::acos(std::pow((x - hub) / double(axleSternX), double(expMid) / 100.0));
+    return std::acos(CurveNumeric::UnitRatioPower(x - hub, double(axleSternX), expMid));
   });
 }
 
@@ -62,7 +64,7 @@ double CurveSimple::angleFromY(double y) {
   return CatchAll::run(at("angleFromY"), 0.0, [&] {
     if (y > double(axleOnlyY) - kYTolerance) return kTopAngle;
     if (y < kYTolerance) return 0.0;
-    return std::asin(std::pow(y / double(axleOnlyY), double(expEnd) / 100.0));
+    return std::asin(CurveNumeric::UnitRatioPower(y, double(axleOnlyY), expEnd));
   });
 }
 
@@ -78,5 +80,55 @@ double CurveSimple::yFromX(double x) {
   return CatchAll::run(at("yFromX"), 0.0, [&] {
     const double t = angleFromX(x);
     return double(yAxleHub) + double(axleOnlyY) * yFromAngle(t);
+  });
+}
+
+void CurveSimple::BestCurveMatch(double xBow, double yBow, double xMid, double yMid, std::int64_t& end,
+                                 std::int64_t& mid) {
+  CatchAll::run(at("BestCurveMatch"), [&] {
+    // A three-hundredth of the curve's height is close enough.
+    const double threshold = double(axleOnlyY) / 300.0;
+    const auto result = ExponentSearch::Run(ExponentSearch::Varied::Both, {xBow, yBow, xMid, yMid}, threshold, expEnd,
+                                            expMid, end, mid, [this](double x) { return yFromX(x); });
+    ExponentSearch::WriteTrace(result.trace, QStringLiteral("SaveFile"), true);
+  });
+}
+
+double CurveSimple::BestCompanion(std::int64_t midCentre, std::int64_t endCentre, double yEnd, double yMid,
+                                  double& smallestError) {
+  return CatchAll::run(at("BestCompanion"), 0.0, [&] {
+    const double endX = double(axleBowX) / 4.0, midX = endX * 3.0;
+    std::int64_t bestEnd = 0;
+    for (const int midSide : {-1, 1}) {
+      for (std::int64_t m = 1; m <= 5; ++m) {
+        for (const int endSide : {-1, 1}) {
+          for (std::int64_t e = 1; e <= 5; ++e) {
+            const std::int64_t tryMid = midCentre + midSide * m, tryEnd = endCentre + endSide * e;
+            if (tryMid < 1 || tryEnd < 1) continue;
+            expEnd = tryEnd;
+            expMid = tryMid;
+            const double error = std::abs(yFromX(endX) - yEnd) + std::abs(yFromX(midX) - yMid);
+            if (smallestError > error) {
+              smallestError = error;
+              bestEnd = tryEnd;
+            }
+          }
+        }
+      }
+    }
+    return double(bestEnd);
+  });
+}
+
+void CurveSimple::DrawIntoCanvas__(CurveCanvas& canvas, double opacity, Color colour, std::int64_t steps) {
+  CatchAll::run(at("DrawIntoCanvas__"), [&] {
+    if (steps < 1) {
+      SysLog::write(QStringLiteral("CurveSimple.DrawIntoCanvas__: %1 steps, nothing drawn").arg(steps));
+      return;
+    }
+    CurveCanvasSampling::ForEachSegment(
+        {xAxleHub, yAxleHub, isBow() ? axleBowX : axleSternX, axleOnlyY, isBow()}, steps,
+        [&](double angle) { return xFromAngle(angle); }, [&](double angle) { return yFromAngle(angle); },
+        [&](Point now, Point prior) { canvas.DrawRealLine__(now.x, now.y, prior.x, prior.y, opacity, colour, 1.0); });
   });
 }

@@ -8,10 +8,17 @@
 // the hub. Unlike the arch, the y lookups here include the hub's y in their
 // results (yFromX) while taking heights above the hub line as arguments
 // (angleFromY, xFromY).
+//
+// A negative exponent in the height term is reported by a log line, never a
+// window. The angle lookups keep their ratios in [0, 1], so no lookup gives
+// a not-a-number.
 #include <cstdint>
 #include <memory>
 
 #include "geometry/curves/PolylinePix.h"
+#include "util/Color.h"
+
+class CurveCanvas;
 
 class CurveSimple {
  public:
@@ -46,6 +53,28 @@ class CurveSimple {
   virtual double angleFromY(double y);
   virtual double xFromY(double y);
   virtual double yFromX(double x);
+
+  // Fits expEnd to the bow point (xBow, yBow) and expMid to the mid point,
+  // heights as yFromX gives them, by the shared two-exponent search. end and
+  // mid carry the start values in and the best pair out (kept when no trial
+  // is recorded); the curve's exponents are left where the last trial put
+  // them. In development mode the trace goes to a stamped "SaveFile" file in
+  // the support folder.
+  virtual void BestCurveMatch(double xBow, double yBow, double xMid, double yMid, std::int64_t& end,
+                              std::int64_t& mid);
+  // Tries the 100 pairs around (midCentre, endCentre) at offsets 1 to 5 on
+  // either side of both (never a centre value itself), scoring the heights
+  // at a quarter and three quarters of axleBowX against yEnd and yMid.
+  // Lowers smallestError by every strictly smaller error and returns the end
+  // exponent of the first best pair, 0 when none lowered it. Pairs with an
+  // exponent below 1 are skipped. The curve is left at the last pair tried.
+  virtual double BestCompanion(std::int64_t midCentre, std::int64_t endCentre, double yEnd, double yMid,
+                               double& smallestError);
+
+  // The half as steps + 1 segments from its end on the hub line to the top,
+  // width 1, straight into the canvas's drawing layer. steps below 1 draws
+  // nothing and logs one line.
+  virtual void DrawIntoCanvas__(CurveCanvas& canvas, double opacity, Color colour, std::int64_t steps);
 
  private:
   // Only 0 is the bow; any other stored value counts as the stern.

@@ -8,6 +8,7 @@
 #include "geometry/curves/ArchSimple.h"
 #include "geometry/curves/CurveSimple.h"
 #include "util/ScriptedDialogService.h"
+#include "util/SysLog.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ TEST(ArchSimple, NewArchIsZeroWithAnEmptyPolyline) {
 
 TEST(ArchSimple, UnitTermsAndTheirGuards) {
   ScriptedDialogService::Scope dialogs;
+  SysLog::Capture log;
   ArchSimple a;
   struct Case {
     double angle;
@@ -42,13 +44,15 @@ TEST(ArchSimple, UnitTermsAndTheirGuards) {
       {0.0001, 100, std::cos(0.0001), std::sin(0.0001), 0},  // the cut-offs are strict
   };
   for (const auto& c : cases) {
-    const auto before = dialogs->requests.size();
+    const auto before = log.lines().size();
     EXPECT_DOUBLE_EQ(a.xLengthCosRadian(c.angle, c.p), c.x) << c.angle << " " << c.p;
     EXPECT_DOUBLE_EQ(a.yLengthSinRadian(c.angle, c.p), c.y) << c.angle << " " << c.p;
-    EXPECT_EQ(int(dialogs->requests.size() - before), c.messages) << c.angle << " " << c.p;
+    EXPECT_EQ(int(log.lines().size() - before), c.messages) << c.angle << " " << c.p;
   }
-  EXPECT_EQ(dialogs->requests.front().text, "ArchSimple/xLengthCosRadian passed a zero parameter");
-  EXPECT_EQ(dialogs->requests.back().text, "ArchSimple/yLengthSinRadian passed a zero parameter");
+  // Numeric code reports in the log and never opens a window.
+  EXPECT_TRUE(dialogs->requests.isEmpty());
+  EXPECT_EQ(log.lines().front(), "ArchSimple/xLengthCosRadian passed a zero parameter");
+  EXPECT_EQ(log.lines().back(), "ArchSimple/yLengthSinRadian passed a zero parameter");
 }
 
 TEST(ArchSimple, PlacedCoordinatesAndAnglesOfTheWorkedArch) {
@@ -100,6 +104,7 @@ TEST(CurveSimple, NewCurveIsABowWithAnEmptyPolyline) {
 
 TEST(CurveSimple, UnitTermsTestTheExponentBeforeTheAngle) {
   ScriptedDialogService::Scope dialogs;
+  SysLog::Capture log;
   CurveSimple c;
   EXPECT_EQ(c.yLengthSinRadian(0.00005, 100), 0.0);
   EXPECT_EQ(c.yLengthSinRadian(0.5, 0), 0.0);
@@ -113,10 +118,11 @@ TEST(CurveSimple, UnitTermsTestTheExponentBeforeTheAngle) {
   EXPECT_EQ(c.xLengthCosRadian(1.5707, 100), 0.0);
   EXPECT_DOUBLE_EQ(c.xLengthCosRadian(0.5, 50), 0.7701511529340699);
   EXPECT_DOUBLE_EQ(c.xLengthCosRadian(CurveSimple::kCutOffAngle, 100), std::cos(CurveSimple::kCutOffAngle));
-  EXPECT_TRUE(dialogs->requests.isEmpty());
+  EXPECT_TRUE(log.lines().isEmpty());
   EXPECT_EQ(c.yLengthSinRadian(0.5, -100), 20.0);
-  ASSERT_EQ(dialogs->requests.size(), 1);
-  EXPECT_EQ(dialogs->requests[0].text, "CurveSimple/yLengthSinRadian passed a zero parameter");
+  ASSERT_EQ(log.lines().size(), 1);
+  EXPECT_EQ(log.lines()[0], "CurveSimple/yLengthSinRadian passed a zero parameter");
+  EXPECT_TRUE(dialogs->requests.isEmpty());
 }
 
 TEST(CurveSimple, LookupsOfTheWorkedBowHalfRoundTrip) {
