@@ -15,6 +15,7 @@
 #include "util/CD.h"
 #include "util/CatchAll.h"
 #include "util/DialogService.h"
+#include "util/FileTools.h"
 #include "util/MsgCtr.h"
 #include "util/RtrnBoolean.h"
 #include "util/RuntimeException.h"
@@ -22,7 +23,6 @@
 
 namespace {
 App* theApp = nullptr;
-const QString kSupportFolderName = QStringLiteral("org.quendrel.QuendrelZ4");
 const QString kUnsavedQuestion =
     QStringLiteral("There are unsaved changes which will be lost if you quit. Do you really want to Quit?");
 }  // namespace
@@ -51,9 +51,8 @@ void App::Event_Opening() {
   CatchAll::run(Where::appEvent(QStringLiteral("Opening")), [&] {
     appDevelopmentStatus.clear();
 
-    const QString dataRoot = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (dataRoot.isEmpty()) throw IOException(QStringLiteral("no application-data folder"));
-    appSupportFolder = QDir(dataRoot).filePath(kSupportFolderName);
+    appSupportFolder = FileTools::SupportFolder();
+    if (appSupportFolder.isEmpty()) throw IOException(QStringLiteral("no application-data folder"));
     if (!QDir(appSupportFolder).exists() && !QDir().mkpath(appSupportFolder))
       throw IOException(QStringLiteral("cannot create ") + appSupportFolder);
 

@@ -313,6 +313,10 @@ QString CreateFolderOnDesktop(const QString& name) {
 
 QString DesignsFolder() { return documentsPath() + QStringLiteral("/QuendrelZ4_Designs"); }
 QString PriorVersionsFolder() { return DesignsFolder() + QStringLiteral("/PriorVersions"); }
+QString SupportFolder() {
+  const QString root = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  return root.isEmpty() ? QString() : QDir(root).filePath(QStringLiteral("org.quendrel.QuendrelZ4"));
+}
 
 // ---------------------------------------------------------------- names
 

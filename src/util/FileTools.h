@@ -52,6 +52,9 @@ QString CreateFolderOnDesktop(const QString& name);
 // "PriorVersions" folder. Neither is created here.
 QString DesignsFolder();
 QString PriorVersionsFolder();
+// The program's support folder under the user's application-data folder;
+// "" when the platform has none. Not created here.
+QString SupportFolder();
 
 // ---- names ----
 

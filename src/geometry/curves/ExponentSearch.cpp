@@ -136,10 +136,7 @@ Result Run(Varied varied, const Targets& t, double threshold, std::int64_t& curv
   return r;
 }
 
-QString TraceFolder() {
-  const QString root = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-  return root.isEmpty() ? QString() : QDir(root).filePath(QStringLiteral("org.quendrel.QuendrelZ4"));
-}
+QString TraceFolder() { return FileTools::SupportFolder(); }
 
 bool WriteTrace(const QString& text, const QString& name, bool stamped) {
   if (AppGlobals::instance().developMode != 1) return false;
