@@ -41,4 +41,37 @@ TEST(IntrospectTools, RowsAndHeadings) {
   EXPECT_TRUE(log.contains("Exception - IntrospectTools.Object2D_DebugProperties"));
 }
 
+TEST(IntrospectTools, ColumnsPerShapeKind) {
+  struct Case {
+    Object2DPtr shape;
+    int cells;
+    const char* lastHeadings;
+  } cases[] = {
+      {std::make_shared<ArcShape>(), 15, "Y\tArcAngle\tHeight\tSegments\tStartAngle\tWidth"},
+      {std::make_shared<CurveShape>(), 18, "ControlX(1)\tControlY(1)\tOrder\tSegments"},
+      {std::make_shared<OvalShape>(), 13, "Y\tHeight\tSegments\tWidth"},
+      {std::make_shared<RectShape>(), 12, "Y\tHeight\tWidth"},
+      {std::make_shared<RoundRectShape>(), 14, "Y\tCorner Height\tCorner Width\tHeight\tWidth"},
+      {std::make_shared<Group2D>(), 10, "FillOpacity\tRotation\tScale\tX\tY"},
+  };
+  for (const auto& k : cases) {
+    const QString kind = k.shape->className();
+    const QStringList lines = IntrospectTools::Object2D_DebugProperties(k.shape, true).split('\n');
+    ASSERT_EQ(lines.size(), 2) << kind.toStdString();
+    EXPECT_EQ(lines[0].split('\t').size(), k.cells) << kind.toStdString();
+    EXPECT_EQ(lines[1].split('\t').size(), k.cells) << kind.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(kind + '\t')) << kind.toStdString();
+    EXPECT_TRUE(lines[0].endsWith(k.lastHeadings)) << lines[0].toStdString();
+    EXPECT_EQ(IntrospectTools::Object2D_ColumnNames(kind).split('\t').size(), k.cells) << kind.toStdString();
+  }
+  // Integer cells carry no decimal part; the opacity of 100 reads "100".
+  auto arc = std::make_shared<ArcShape>();
+  arc->Segments = 24;
+  arc->ArcAngle = 1.5;
+  const QStringList cells = IntrospectTools::Object2D_DebugProperties(arc, false).split('\t');
+  EXPECT_EQ(cells[10], "1.5");
+  EXPECT_EQ(cells[12], "24");
+  EXPECT_EQ(cells[2], "100");
+}
+
 }  // namespace

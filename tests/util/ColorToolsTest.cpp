@@ -35,4 +35,40 @@ TEST(ColorTools, Descriptions) {
   }
 }
 
+TEST(ColorTools, NamedColourTableRows) {
+  ASSERT_EQ(ColorTools::K_ColorCount(), 120);
+  EXPECT_EQ(ColorTools::K_ColorName(0), "ALUMINUM207");
+  EXPECT_EQ(ColorTools::K_Color(0), Color(0xCFCFCF));
+  EXPECT_EQ(ColorTools::K_ColorName(119), "YELLOW_VERY_DIRTY");
+  EXPECT_EQ(ColorTools::K_Color(119), Color(0xBDC002));
+  EXPECT_EQ(ColorTools::K_ColorName(120), "");
+  // Every name once, in ascending character-code order (the order the search
+  // visits, which decides the ties).
+  for (int i = 1; i < ColorTools::K_ColorCount(); ++i)
+    EXPECT_LT(ColorTools::K_ColorName(i - 1).toLatin1(), ColorTools::K_ColorName(i).toLatin1()) << i;
+}
+
+TEST(ColorTools, NearestNamesOfTheNamedColourTable) {
+  struct Case {
+    std::uint32_t rgb;
+    std::int64_t tolerance;
+    const char* name;
+  } cases[] = {
+      // exact colours, shared colours going to the first name
+      {0xCFCFCF, 0, "ALUMINUM207"}, {0x0433FF, 0, "SILVER204"},  {0x000000, 0, "BLACK"},
+      {0xFFFFFF, 0, "SNOW"},        {0x808080, 0, "GRAY128"},    {0x0000FF, 0, "BLUEBERRY"},
+      {0x000080, 0, "CONTOUR_01"},  {0x61E9EE, 0, "WD_FRIDAY"},  {0xBDC002, 0, "YELLOW_VERY_DIRTY"},
+      // near: CCCCCC is 9 from ALUMINUM207 and 12 from GRAY200
+      {0xCCCCCC, 0, "ALUMINUM207"}, {0xC8C8C8, 0, "GRAY200"},
+      // a tolerance returns the first row within it, even when a nearer row follows
+      {0xC8C8C8, 30, "ALUMINUM207"}, {0xC8C8C8, 20, "GRAY200"}, {0xC8C8C8, -5, "GRAY200"},
+      // far: any colour gets a name; from 765 up the first row always answers
+      {0x123456, 765, "ALUMINUM207"}, {0x000001, 765, "ALUMINUM207"},
+  };
+  for (const auto& k : cases)
+    EXPECT_EQ(ColorTools::NameCloseK_Color(Color(k.rgb), k.tolerance), QString::fromUtf8(k.name))
+        << std::hex << k.rgb << " tolerance " << std::dec << k.tolerance;
+  EXPECT_EQ(ColorTools::NameCloseK_Color(Color(0xFFFFFF, 255), 0), "SNOW");
+}
+
 }  // namespace
