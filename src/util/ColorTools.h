@@ -32,8 +32,10 @@ inline QString GetNameRGB_DescString(const Color& c, ColorCollection collection)
 // table order wins, otherwise the earliest of the nearest rows.
 QString NameCloseAppleSimple(const Color& c, std::int64_t tolerance);
 
-// Number of rows of the simple table once filled (106).
+// Number of rows of the simple table once filled (106), and the name of row
+// `row` (0-based; "" outside the table).
 int AppleSimpleCount();
+QString AppleSimpleName(int row);
 
 // The same search over the named-colour table (120 rows, names in ascending
 // character-code order; ten colours carry two names, the first wins).

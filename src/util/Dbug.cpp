@@ -1,5 +1,7 @@
 #include "util/Dbug.h"
 
+#include <execinfo.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -8,7 +10,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <execinfo.h>
 #include <utility>
 
 #include "util/AppGlobals.h"
@@ -405,7 +406,9 @@ void MicroRecordStart() {
   CatchAll::run(where("MicroRecordStart"), [&] { microStart() = microNow(); });
 }
 
-MicroCounter setMicroCounter(MicroCounter counter) { return std::exchange(microCounter(), std::move(counter)); }
+MicroCounter setMicroCounter(MicroCounter counter) {
+  return std::exchange(microCounter(), std::move(counter));
+}
 
 void MicroRecordEndToDigest(const QString& label) {
   CatchAll::run(where("MicroRecordEndToDigest"), [&] {

@@ -65,11 +65,11 @@ void StackString();
 // Up to ten values joined, each followed by "🕴": 64-bit integers in decimal,
 // doubles as "#.###", texts unchanged, Booleans "T"/"F", points "x•y". A null
 // value after the first is skipped; other kinds add nothing.
-QString CreateDebugString(const QVariant& v1, const QVariant& v2 = QVariant(), const QVariant& v3 = QVariant(),
-                          const QVariant& v4 = QVariant(), const QVariant& v5 = QVariant(),
-                          const QVariant& v6 = QVariant(), const QVariant& v7 = QVariant(),
-                          const QVariant& v8 = QVariant(), const QVariant& v9 = QVariant(),
-                          const QVariant& v10 = QVariant());
+QString CreateDebugString(const QVariant& v1, const QVariant& v2 = QVariant(),
+                          const QVariant& v3 = QVariant(), const QVariant& v4 = QVariant(),
+                          const QVariant& v5 = QVariant(), const QVariant& v6 = QVariant(),
+                          const QVariant& v7 = QVariant(), const QVariant& v8 = QVariant(),
+                          const QVariant& v9 = QVariant(), const QVariant& v10 = QVariant());
 
 // A labelled row of the data text: stamp (style 15), label, value text.
 // "EndOfLine", "" or " " as label appends a line end; a null value appends
@@ -100,7 +100,6 @@ QString debugData();
 
 // A colour value (Color, or QColor from the user interface) is written as
 // its description, " § " and the nearest name of the named-colour table.
-
 
 // Empties both texts (tests).
 void ResetForTests();

@@ -19,7 +19,8 @@ TEST(IntrospectTools, RowsAndHeadings) {
   EXPECT_TRUE(both[0].startsWith("RectShape\tBorderColor\t"));
   EXPECT_EQ(both[0], IntrospectTools::Object2D_ColumnNames("RectShape"));
 
-  EXPECT_TRUE(IntrospectTools::Object2D_ColumnNames("RoundRectShape").endsWith("Corner Height\tCorner Width\tHeight\tWidth"));
+  EXPECT_TRUE(IntrospectTools::Object2D_ColumnNames("RoundRectShape")
+                  .endsWith("Corner Height\tCorner Width\tHeight\tWidth"));
   EXPECT_EQ(IntrospectTools::Object2D_ColumnNames("CurveShape").split('\t').size(), 18);
   EXPECT_EQ(IntrospectTools::Object2D_ColumnNames("Minimal"), IntrospectTools::Object2D_ColumnNames(""));
   EXPECT_TRUE(IntrospectTools::Object2D_ColumnNames("TextShape").startsWith("Minimal\t"));
@@ -33,7 +34,8 @@ TEST(IntrospectTools, RowsAndHeadings) {
   EXPECT_EQ(cells[16], "2");
 
   SysLog::Capture log;
-  const QStringList text = IntrospectTools::Object2D_DebugProperties(std::make_shared<TextShape>(), true).split('\n');
+  const QStringList text =
+      IntrospectTools::Object2D_DebugProperties(std::make_shared<TextShape>(), true).split('\n');
   EXPECT_EQ(text[0].split('\t').size(), 10);
   EXPECT_TRUE(text[0].startsWith("TextShape\t"));
   EXPECT_TRUE(log.contains("passed a non-graphics Object2D: TextShape"));

@@ -104,8 +104,9 @@ TEST_F(DbugTest, UnknownObjectsAndUnexpectedKindsStillAddTheirLineAndOpenNoWindo
 TEST_F(DbugTest, ColourValuesCarryTheirDescriptionAndTheNearestName) {
   Dbug::DataAdd("fill", QVariant::fromValue(Color::fromRGB(0, 64, 128)));
   Dbug::DataAdd("black", QVariant::fromValue(Color(0x000000)));
-  EXPECT_EQ(Dbug::debugData(), QString::fromUtf8("251231_142305_042\tfill\t004080•000,064,128•OCEAN § OCEAN\n"
-                                                 "251231_142305_042\tblack\t000000•000,000,000°BLACK § BLACK\n"));
+  EXPECT_EQ(Dbug::debugData(),
+            QString::fromUtf8("251231_142305_042\tfill\t004080•000,064,128•OCEAN § OCEAN\n"
+                              "251231_142305_042\tblack\t000000•000,000,000°BLACK § BLACK\n"));
 }
 
 TEST_F(DbugTest, TwoValuePlaceholdersAndStamps) {
@@ -251,13 +252,14 @@ TEST_F(DbugTest, DebugStringJoinsTheValuesItKnows) {
   EXPECT_EQ(Dbug::CreateDebugString(qint64(3), QVariant(), 2.5, QStringLiteral("x"), true),
             "3" + m + "2.5" + m + "x" + m + "T" + m);
   EXPECT_EQ(Dbug::CreateDebugString(QVariant(), qint64(7)), "7" + m);
-  EXPECT_EQ(Dbug::CreateDebugString(0.25, 1.0 / 3.0, -0.5, 3.0), ".25" + m + ".333" + m + "-.5" + m + "3" + m);
+  EXPECT_EQ(Dbug::CreateDebugString(0.25, 1.0 / 3.0, -0.5, 3.0),
+            ".25" + m + ".333" + m + "-.5" + m + "3" + m);
   EXPECT_EQ(Dbug::CreateDebugString(QPointF(1, 2), QPointF(3.5, 4)),
             QString::fromUtf8("1•2") + m + QString::fromUtf8("3.5•4") + m);
   // A 32-bit integer, a colour and an unknown object add nothing; a text
   // holding the marks stays as it is.
-  EXPECT_EQ(Dbug::CreateDebugString(int(5), QVariant::fromValue(Color(0xFF0000)), QVariant::fromValue(Opaque{}),
-                                    QString::fromUtf8("a🕴•b"), false),
+  EXPECT_EQ(Dbug::CreateDebugString(int(5), QVariant::fromValue(Color(0xFF0000)),
+                                    QVariant::fromValue(Opaque{}), QString::fromUtf8("a🕴•b"), false),
             QString::fromUtf8("a🕴•b") + m + "F" + m);
 }
 

@@ -26,7 +26,8 @@ QTreeWidget* makeList(QWidget* parent, const QString& fontName, bool verticalLin
   list->header()->setSectionResizeMode(QHeaderView::Interactive);
   list->setColumnCount(5);
   if (!fontName.isEmpty()) list->setFont(QFont(fontName));
-  if (verticalLines) list->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #d0d0d0; }"));
+  if (verticalLines)
+    list->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #d0d0d0; }"));
   return list;
 }
 

@@ -25,9 +25,9 @@ class ArrayViewerBase : public MessageWindowBase {
 
  protected:
   struct Look {
-    QString listFont;     // "" for the standard interface font
-    bool verticalLines;   // grid lines between the columns
-    QRect infoRect;       // the information label's design rectangle
+    QString listFont;    // "" for the standard interface font
+    bool verticalLines;  // grid lines between the columns
+    QRect infoRect;      // the information label's design rectangle
   };
   ArrayViewerBase(const QString& className, const QString& layoutTitle, QSize maximum, const Look& look);
 

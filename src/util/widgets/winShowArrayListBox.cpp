@@ -2,9 +2,9 @@
 
 #include <QFontDatabase>
 #include <QHeaderView>
-#include <algorithm>
 #include <QLabel>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "geometry/ListBoxDisplayArrays.h"
 #include "util/CatchAll.h"
@@ -15,9 +15,9 @@ const QString kWin = QStringLiteral("winShowArrayListBox");
 }
 
 winShowArrayListBox::winShowArrayListBox(const QString& title, const QString& info)
-    : ArrayViewerBase(kWin, QStringLiteral("Show Arrays"), QSize(2000, 2000),
-                      Look{QFontDatabase::systemFont(QFontDatabase::FixedFont).family(), true,
-                           QRect(20, 207, 268, 30)}),
+    : ArrayViewerBase(
+          kWin, QStringLiteral("Show Arrays"), QSize(2000, 2000),
+          Look{QFontDatabase::systemFont(QFontDatabase::FixedFont).family(), true, QRect(20, 207, 268, 30)}),
       title_(title),
       info_(info) {
   lbArray_Opening();
@@ -43,8 +43,8 @@ void winShowArrayListBox::lbArray_Opening() {
     if (shown == 0) {
       list->setHeaderLabels(headings);
       list->header()->resizeSection(0, 40);
-      DialogService::instance().message(QStringLiteral("Unexpected result: winShowArrayListBox.lbArray.Opening"),
-                                        QString());
+      DialogService::instance().message(
+          QStringLiteral("Unexpected result: winShowArrayListBox.lbArray.Opening"), QString());
       return;
     }
     QList<QTreeWidgetItem*> items;

@@ -134,18 +134,22 @@ TEST_F(ArrayViewers, ColumnListShowsPaddedColumnsAndASingleValueColumn) {
   ListBoxDisplayArrays::ColFillDou({1, 2, 3, 4, 5}, 1, "ar1", "0.0000");
   ListBoxDisplayArrays::ColFill_Int({10, 11, 12, 13, 14, 15, 16, 17}, 3, "ai3");
   ListBoxDisplayArrays::ColFill_Int({-42}, 4, "one");
-  viewAndClose([] { ListBoxDisplayArrays::ShowListBoxWindow("Dou2Array", "For debugging show the first 1000 elements"); },
-               [&](QWidget* w) {
-                 auto* list = w->findChild<QTreeWidget*>("lbArray");
-                 EXPECT_EQ(headings(list), (QStringList{"idx", "ar1", "", "ai3", "one"}));
-                 ASSERT_EQ(list->topLevelItemCount(), 8);
-                 EXPECT_EQ(row(list, 0), (QStringList{"00", "1.0000", "", "10", "-42"}));
-                 EXPECT_EQ(row(list, 7), (QStringList{"07", "", "", "17", ""}));
-                 EXPECT_EQ(w->windowTitle(), "Dou2Array");
-                 EXPECT_EQ(w->findChild<QLabel*>("labInfo")->text(), "For debugging show the first 1000 elements");
-                 EXPECT_EQ(w->size(), QSize(400, 250));
-               });
-  for (const auto& c : ListBoxDisplayArrays::columns()) EXPECT_TRUE(c.values.isEmpty() && c.heading.isEmpty());
+  viewAndClose(
+      [] {
+        ListBoxDisplayArrays::ShowListBoxWindow("Dou2Array", "For debugging show the first 1000 elements");
+      },
+      [&](QWidget* w) {
+        auto* list = w->findChild<QTreeWidget*>("lbArray");
+        EXPECT_EQ(headings(list), (QStringList{"idx", "ar1", "", "ai3", "one"}));
+        ASSERT_EQ(list->topLevelItemCount(), 8);
+        EXPECT_EQ(row(list, 0), (QStringList{"00", "1.0000", "", "10", "-42"}));
+        EXPECT_EQ(row(list, 7), (QStringList{"07", "", "", "17", ""}));
+        EXPECT_EQ(w->windowTitle(), "Dou2Array");
+        EXPECT_EQ(w->findChild<QLabel*>("labInfo")->text(), "For debugging show the first 1000 elements");
+        EXPECT_EQ(w->size(), QSize(400, 250));
+      });
+  for (const auto& c : ListBoxDisplayArrays::columns())
+    EXPECT_TRUE(c.values.isEmpty() && c.heading.isEmpty());
   EXPECT_TRUE(dialogs->requests.isEmpty());
 }
 
