@@ -1,6 +1,9 @@
 #pragma once
-// Colour descriptions for developer output: the hexadecimal code, the three
-// components and the nearest name of the simple named-colour table.
+// Colour names and descriptions for developer output: two named-colour
+// tables (the 120-row named-colour table and the 106-row simple table) with
+// a nearest-name search, and a colour's description by its hexadecimal code,
+// its three components and its nearest simple name. Both tables are fixed
+// for the run; only red, green and blue are ever compared.
 #include <QString>
 #include <cstdint>
 
@@ -29,7 +32,17 @@ inline QString GetNameRGB_DescString(const Color& c, ColorCollection collection)
 // table order wins, otherwise the earliest of the nearest rows.
 QString NameCloseAppleSimple(const Color& c, std::int64_t tolerance);
 
-// Number of rows of the simple table once filled (106).
+// Number of rows of the simple table once filled (106), and the name of row
+// `row` (0-based; "" outside the table).
 int AppleSimpleCount();
+QString AppleSimpleName(int row);
+
+// The same search over the named-colour table (120 rows, names in ascending
+// character-code order; ten colours carry two names, the first wins).
+QString NameCloseK_Color(const Color& c, std::int64_t tolerance);
+int K_ColorCount();
+// Row `row` (0-based) of the named-colour table; "" and black outside it.
+QString K_ColorName(int row);
+Color K_Color(int row);
 
 }  // namespace ColorTools

@@ -1,14 +1,26 @@
 #include "util/Dbug.h"
 
+#include <execinfo.h>
+
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMetaType>
-#include <QSet>
+#include <QStandardPaths>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <utility>
 
+#include "util/AppGlobals.h"
 #include "util/CatchAll.h"
-#include "util/DialogService.h"
+#include "util/Color.h"
+#include "util/ColorTools.h"
 #include "util/FileTools.h"
 #include "util/RtrnDateString.h"
 #include "util/RtrnString.h"
+#include "util/RuntimeException.h"
+#include "util/SysLog.h"
 
 namespace Dbug {
 namespace {
@@ -23,14 +35,21 @@ QString& data() {
   return text;
 }
 
-ColorDescriber& colorDescriber() {
-  static ColorDescriber d;
-  return d;
+MicroCounter& microCounter() {
+  static MicroCounter counter;
+  return counter;
 }
 
-QSet<QString>& shownUnexpected() {
-  static QSet<QString> shown;
-  return shown;
+double& microStart() {
+  static double start = 0.0;
+  return start;
+}
+
+// Microseconds since the computer started (the steady clock counts from boot).
+double microNow() {
+  if (microCounter()) return microCounter()();
+  using namespace std::chrono;
+  return double(duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
 Where where(const char* method) { return Where::moduleMethod(QStringLiteral("Dbug"), method); }
@@ -83,6 +102,7 @@ Kind kindOf(const QVariant& v) {
     default:
       break;
   }
+  if (v.metaType() == QMetaType::fromType<Color>()) return Kind::Colour;
   if (v.metaType() == QMetaType::fromType<Pair>()) return Kind::Object;
   if (v.typeId() >= QMetaType::User || (v.metaType().flags() & QMetaType::IsPointer)) return Kind::Object;
   // Further built-in kinds with a text form (dates, byte arrays, addresses).
@@ -125,21 +145,25 @@ QString integerText(const QVariant& v) {
   return QString::number(v.toLongLong());
 }
 
-// A message box for a value of a kind the log cannot render. Shown once per
-// message and kind for the run (these calls sit inside computing loops);
-// every occurrence still goes to the system log.
-void unexpected(const QString& text) {
-  SysLog::write(text);
-  if (shownUnexpected().contains(text)) return;
-  shownUnexpected().insert(text);
-  DialogService::instance().message(text, QString());
+// A value of a kind the log cannot render. These calls sit inside computing
+// loops, so the note goes to the system log and never to a window.
+void unexpected(const QString& text) { SysLog::write(text); }
+
+// A QColor arrives from the user interface; the core reads its "#rrggbb"
+// text form (alpha, when present, leads as "#aarrggbb" and is ignored).
+Color colourOf(const QVariant& v) {
+  if (v.metaType() == QMetaType::fromType<Color>()) return v.value<Color>();
+  QString hex = v.toString();
+  if (hex.startsWith(QLatin1Char('#'))) hex = hex.mid(1);
+  bool ok = false;
+  const std::uint32_t rgb = hex.right(6).toUInt(&ok, 16);
+  return ok ? Color(rgb) : Color();
 }
 
 QString colourText(const QVariant& v) {
-  if (colorDescriber()) return colorDescriber()(v);
-  QString hex = v.toString();  // "#rrggbb" when the colour type is loaded
-  if (hex.startsWith(QLatin1Char('#'))) hex = hex.mid(1);
-  return hex.toUpper() + QStringLiteral(" \u00a7 ");
+  const Color c = colourOf(v);
+  return ColorTools::GetNameRGB_DescString(c, ColorTools::ColorCollection::AppleSimple) +
+         QStringLiteral(" \u00a7 ") + ColorTools::NameCloseK_Color(c, 0);
 }
 
 QString basic(const QVariant& v, bool& ok) {
@@ -209,6 +233,24 @@ QString render(const QVariant& v, const QString& opening) {
 
 QString stamp() { return RtrnDateString::AlphaDateTime(15); }
 
+// The number patterns of the stopwatch ("#.000000") and the debug string
+// ("#.###"): no zero before the point of a value under one.
+QString noLeadingZero(QString text) {
+  if (text.startsWith(QStringLiteral("0."))) return text.mid(1);
+  if (text.startsWith(QStringLiteral("-0."))) return QLatin1Char('-') + text.mid(2);
+  return text;
+}
+
+QString seconds6(double s) { return noLeadingZero(QString::number(s, 'f', 6)); }
+
+QString decimals3(double v) {
+  QString text = QString::number(v, 'f', 3);
+  while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+  if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+  if (text == QStringLiteral("-0") || text.isEmpty()) text = QStringLiteral("0");
+  return noLeadingZero(text);
+}
+
 }  // namespace
 
 void DigestAdd(const QString& message) {
@@ -235,14 +277,50 @@ void DigestTwoValues(const QString& label1, const QString& label2, const QVarian
 
 void DigestToDisk(const QString&) {}
 
-void DataToDisk(const QString& exportName) {
-  CatchAll::run(where("DataToDisk"), [&] {
-    QString name = exportName.trimmed();
-    if (name.isEmpty()) name = QStringLiteral("DebugData");
-    // The rows are emptied only once they are on disk; a write that failed
-    // (and was reported by the writer) keeps them for a later try.
-    if (FileTools::StringToFile(data(), name, QStringLiteral("Desktop"), 7, QStringLiteral(".txt")))
-      data().clear();
+QString ExportFileName(const QString& stamp, const QString& exportName) {
+  constexpr int kMaxName = 50;
+  QString name = exportName.trimmed();
+  if (name.isEmpty()) name = QStringLiteral("DebugData");
+  name.replace(QLatin1Char(' '), QLatin1Char('_'));
+  name = FileTools::rsSafeFileStem(name, 255);
+  // A name's own extension (one period, 2 to 4 characters after it) stays;
+  // any other name is a text file.
+  QString extension = QStringLiteral(".txt");
+  const qsizetype period = name.indexOf(QLatin1Char('.'));
+  const qsizetype after = name.size() - period - 1;
+  if (period > 0 && name.count(QLatin1Char('.')) == 1 && after >= 2 && after <= 4) {
+    extension = name.mid(period);
+    name = name.left(period);
+  }
+  // A long name is cut before its extension so the file stays readable.
+  const qsizetype room = std::max<qsizetype>(1, kMaxName - stamp.size() - extension.size());
+  return stamp + name.left(room) + extension;
+}
+
+bool DataToDisk(const QString& exportName) {
+  return CatchAll::run(where("DataToDisk"), false, [&] {
+    // A release build leaves no developer files on the user's Desktop.
+    if (AppGlobals::instance().developMode == 0) return false;
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (desktop.isEmpty()) throw IOException(QStringLiteral("The system gives no Desktop folder"));
+    const QString fileName = ExportFileName(RtrnDateString::AlphaDateTime(7), exportName);
+    const QString stem = QFileInfo(fileName).completeBaseName();
+    const QString suffix = fileName.mid(stem.size());
+    // An earlier file of the same name (another run, the same second) is
+    // never replaced.
+    QString error;
+    for (int n = 1; n <= 999; ++n) {
+      const QString candidate = n == 1 ? fileName : stem + QLatin1Char('_') + QString::number(n) + suffix;
+      const QString path = QDir(desktop).filePath(candidate);
+      if (QFileInfo::exists(path)) continue;
+      if (FileTools::WriteTextNew(path, data(), &error)) {
+        // The rows are emptied only once they are on disk.
+        data().clear();
+        return true;
+      }
+      if (!QFileInfo::exists(path)) break;
+    }
+    throw IOException(QStringLiteral("Could not write the file \"%1\": %2").arg(fileName, error));
   });
 }
 
@@ -324,16 +402,69 @@ QString ToStringBasicTypes(const QVariant& value) {
 QString debugDigest() { return digest(); }
 QString debugData() { return data(); }
 
-ColorDescriber setColorDescriber(ColorDescriber describer) {
-  ColorDescriber old = std::move(colorDescriber());
-  colorDescriber() = std::move(describer);
-  return old;
+void MicroRecordStart() {
+  CatchAll::run(where("MicroRecordStart"), [&] { microStart() = microNow(); });
+}
+
+MicroCounter setMicroCounter(MicroCounter counter) {
+  return std::exchange(microCounter(), std::move(counter));
+}
+
+void MicroRecordEndToDigest(const QString& label) {
+  CatchAll::run(where("MicroRecordEndToDigest"), [&] {
+    const QString lap = seconds6((microNow() - microStart()) / 1.0e6);
+    const QString now = seconds6(microNow() / 1.0e6);
+    addDigest(now + QStringLiteral(" \u2022 ") + label + QStringLiteral(": ") + lap + kEol);
+    // The next lap starts after the line is appended.
+    microStart() = microNow();
+  });
+}
+
+void StackString() {
+  CatchAll::run(where("StackString"), [&] {
+    void* addresses[64];
+    const int n = backtrace(addresses, 64);
+    QStringList frames;
+    if (char** names = backtrace_symbols(addresses, n)) {
+      for (int i = 0; i < n; ++i) frames << QString::fromLocal8Bit(names[i]);
+      std::free(names);
+    }
+    SysLog::write(QStringLiteral("\n\nSTACK STARTS HERE - Generated by Dbug.StackString\n\n") +
+                  frames.join(QLatin1Char('\n')) + QStringLiteral("\nSTACK END HERE\n"));
+  });
+}
+
+QString CreateDebugString(const QVariant& v1, const QVariant& v2, const QVariant& v3, const QVariant& v4,
+                          const QVariant& v5, const QVariant& v6, const QVariant& v7, const QVariant& v8,
+                          const QVariant& v9, const QVariant& v10) {
+  return CatchAll::run(where("CreateDebugString"), QString(), [&] {
+    static const QString kMark = QStringLiteral("\U0001F574");
+    QString out;
+    for (const QVariant* v : {&v1, &v2, &v3, &v4, &v5, &v6, &v7, &v8, &v9, &v10}) {
+      if (isNil(*v)) continue;
+      const int t = v->typeId();
+      if (t == QMetaType::LongLong)
+        out += QString::number(v->toLongLong()) + kMark;
+      else if (t == QMetaType::Double)
+        out += decimals3(v->toDouble()) + kMark;
+      else if (t == QMetaType::QString)
+        out += v->toString() + kMark;
+      else if (t == QMetaType::Bool)
+        out += (v->toBool() ? QStringLiteral("T") : QStringLiteral("F")) + kMark;
+      else if (t == QMetaType::QPointF) {
+        const QPointF p = v->toPointF();
+        out += doubleText(p.x()) + QStringLiteral("\u2022") + doubleText(p.y()) + kMark;
+      }
+      // 32-bit integers, colours and other objects add nothing.
+    }
+    return out;
+  });
 }
 
 void ResetForTests() {
   digest().clear();
   data().clear();
-  shownUnexpected().clear();
+  microStart() = 0.0;
 }
 
 }  // namespace Dbug

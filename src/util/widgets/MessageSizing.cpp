@@ -20,6 +20,11 @@ AvailableSize& available() {
   return a;
 }
 
+AvailableArea& area() {
+  static AvailableArea a;
+  return a;
+}
+
 // Truncation toward zero of a finite value; anything else counts as 0.
 std::int64_t trunc64(double v) { return std::isfinite(v) && std::fabs(v) < 9.0e18 ? std::int64_t(v) : 0; }
 
@@ -37,6 +42,12 @@ AvailableSize setAvailableSize(AvailableSize a) {
   return old;
 }
 
+AvailableArea setAvailableArea(AvailableArea a) {
+  AvailableArea old = std::move(area());
+  area() = std::move(a);
+  return old;
+}
+
 double measure(const QString& text, int wrapWidth, const QFont& font) {
   if (measurer()) return measurer()(text, wrapWidth, font);
   QImage picture(1, 1, QImage::Format_ARGB32_Premultiplied);
@@ -45,10 +56,13 @@ double measure(const QString& text, int wrapWidth, const QFont& font) {
   return box.height();
 }
 
-QSize availableSize() {
-  if (available()) return available()();
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) return screen->availableGeometry().size();
-  return QSize(1024, 768);
+QSize availableSize() { return availableArea().size(); }
+
+QRect availableArea() {
+  if (area()) return area()();
+  if (available()) return QRect(QPoint(0, 0), available()());
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) return screen->availableGeometry();
+  return QRect(0, 0, 1024, 768);
 }
 
 std::int64_t bestWidth(const QString& text, const Constants& c) {
@@ -87,6 +101,10 @@ QSize windowSize(std::int64_t best, const QSize& avail) {
 QPoint windowPosition(const QSize& actual, const QSize& avail) {
   return QPoint(int(trunc64((avail.width() - actual.width()) / 2.0)),
                 int(trunc64((avail.height() - actual.height()) / 3.0)));
+}
+
+QPoint windowPosition(const QSize& actual, const QRect& area) {
+  return area.topLeft() + windowPosition(actual, area.size());
 }
 
 }  // namespace MessageSizing

@@ -87,10 +87,10 @@ std::int64_t MessageWindowBase::BestWidth() {
 
 void MessageWindowBase::AdjustWindowSize() {
   CatchAll::run(Where::windowMethod(className_, QStringLiteral("AdjustWindowSize")), [&] {
-    const QSize available = MessageSizing::availableSize();
-    const QSize wanted = MessageSizing::windowSize(BestWidth(), available);
+    const QRect area = MessageSizing::availableArea();
+    const QSize wanted = MessageSizing::windowSize(BestWidth(), area.size());
     resize(wanted);  // held within the window's own minimum and maximum sizes
-    move(MessageSizing::windowPosition(size(), available));
+    move(MessageSizing::windowPosition(size(), area));
   });
 }
 

@@ -35,11 +35,12 @@ class MessageWindowBase : public QDialog {
   Q_OBJECT
 
  public:
-  // Sizes the window to its message and places it on the main display.
+  // Sizes the window to its message and places it on the main display,
+  // inside the display's available area.
   void AdjustWindowSize();
   // The window width that suits the message now in the measured control
   // (0 after a reported failure).
-  std::int64_t BestWidth();
+  virtual std::int64_t BestWidth();
 
   // The class name failure reports carry ("winExplain", ...).
   const QString& className() const { return className_; }

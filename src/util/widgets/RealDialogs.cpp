@@ -7,12 +7,15 @@
 #include <QMessageBox>
 #include <QTextEdit>
 
+#include "geometry/ListBoxDisplayArrays.h"
 #include "util/AppGlobals.h"
 #include "util/ErrorHandling.h"
 #include "util/widgets/winExplain.h"
 #include "util/widgets/winLogicError.h"
 #include "util/widgets/winQuestion.h"
 #include "util/widgets/winReportError.h"
+#include "util/widgets/winShowArrayInt.h"
+#include "util/widgets/winShowArrayListBox.h"
 #include "util/widgets/winShowText.h"
 #include "util/widgets/winTimed.h"
 
@@ -125,4 +128,7 @@ void installRealDialogs() {
     box.setTextFormat(Qt::PlainText);
     box.exec();
   });
+  ListBoxDisplayArrays::setListViewer(
+      [](const QString& title, const QString& info, const auto&) { winShowArrayListBox::Show(title, info); });
+  ListBoxDisplayArrays::setIntListViewer(&winShowArrayInt::ShowIntList);
 }

@@ -25,7 +25,8 @@ class RealDialogService : public DialogService {
 };
 
 // Installs the real windows: the dialog service, the modeless report window
-// of ErrorHandling and its plain message box.
+// of ErrorHandling and its plain message box, and the developer's two array
+// viewers.
 void installRealDialogs();
 
 // Opens one report window (what ErrorHandling calls for each failure).

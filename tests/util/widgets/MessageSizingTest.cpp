@@ -64,6 +64,10 @@ TEST(MessageSizing, WindowSizeAndPlaceGoldenCases) {
     const QSize size = MessageSizing::windowSize(r.best, r.available);
     EXPECT_EQ(size, r.size) << r.best;
     EXPECT_EQ(MessageSizing::windowPosition(size, r.available), r.place) << r.best;
+    // On a display whose usable area starts below a menu bar and beside a
+    // dock, the place moves with the area's corner.
+    EXPECT_EQ(MessageSizing::windowPosition(size, QRect(QPoint(80, 25), r.available)), r.place + QPoint(80, 25))
+        << r.best;
   }
 }
 
