@@ -80,13 +80,30 @@ BezData overhang(const char* end, const Point& node, const Point& head, const Po
   return BezData{node, head, *nodeCp, *headCp};
 }
 
+// The keys that shape one end of the keel line.
+struct EndKeys {
+  const char* seamHt;       // head height above the waterline
+  const char* node;         // station of the waterline node
+  const char* flat;         // station where the flat bottom begins or ends
+  const char* heightShape;  // end shape value: the quarter curve's height
+  const char* runShape;     // mid shape value: its run along the hull
+};
+constexpr EndKeys kBowEnd{"SeamHtBow", "Enter", "HullStartFlat", "HP_B", "HP_MB"};
+constexpr EndKeys kSternEnd{"SeamHtStern", "Leave", "HullEndFlat", "HP_S", "HP_MS"};
+
+struct EndValues {
+  double seamHt, node, flat, draft;
+  std::int64_t heightShape, runShape;
+};
+
+EndValues readEnd(const DesignDict& kd, const EndKeys& k) {
+  return {real(kd, k.seamHt), real(kd, k.node),        real(kd, k.flat),
+          real(kd, "Draft"),  whole(kd, k.heightShape), whole(kd, k.runShape)};
+}
+
 BezData bowBezier(const DesignDict& kd) {
-  const double h = real(kd, "SeamHtBow");
-  const double e = real(kd, "Enter");
-  const double f = real(kd, "HullStartFlat");
-  const double d = real(kd, "Draft");
-  const std::int64_t heightShape = whole(kd, "HP_B");
-  const std::int64_t runShape = whole(kd, "HP_MB");
+  const EndValues v = readEnd(kd, kBowEnd);
+  const double h = v.seamHt, e = v.node;
   if (!(e > 0.0)) {
     throw InvalidArgumentException(
         QStringLiteral("The bow overhang cannot be built: \"Enter\" is %1 mm; it must lie aft of the bow tip.").arg(e));
@@ -94,9 +111,9 @@ BezData bowBezier(const DesignDict& kd) {
   const Point head{0.0, h};
   const Point node{e, 0.0};
   // Whole millimetres, as the quarter curve is drawn.
-  const double run = std::trunc(std::fabs(e - f));
-  const double depth = std::trunc(std::fabs(d));
-  const Point probe = quarterPoint(node, run, -depth, kProbeAngle, runShape, heightShape);
+  const double run = std::trunc(std::fabs(e - v.flat));
+  const double depth = std::trunc(std::fabs(v.draft));
+  const Point probe = quarterPoint(node, run, -depth, kProbeAngle, v.runShape, v.heightShape);
   const Line half{{0.0, h / 2.0}, {1.0, h / 2.0}};
   const Line mid{{e / 2.0, 0.0}, {e / 2.0, 1.0}};
   return overhang("bow", node, head, {1.0, h - kHeadFall}, probe, half, mid);
@@ -104,12 +121,8 @@ BezData bowBezier(const DesignDict& kd) {
 
 BezData sternBezier(const DesignDict& kd) {
   const double length = real(kd, "Length");
-  const double h = real(kd, "SeamHtStern");
-  const double l = real(kd, "Leave");
-  const double f = real(kd, "HullEndFlat");
-  const double d = real(kd, "Draft");
-  const std::int64_t heightShape = whole(kd, "HP_S");
-  const std::int64_t runShape = whole(kd, "HP_MS");
+  const EndValues v = readEnd(kd, kSternEnd);
+  const double h = v.seamHt, l = v.node;
   if (!(l < length)) {
     throw InvalidArgumentException(
         QStringLiteral("The stern overhang cannot be built: \"Leave\" is %1 mm and \"Length\" %2 mm; the waterline "
@@ -119,9 +132,9 @@ BezData sternBezier(const DesignDict& kd) {
   }
   const Point head{length, h};
   const Point node{l, 0.0};
-  const double run = std::trunc(std::fabs(l - f));
-  const double depth = std::trunc(std::fabs(d));
-  const Point probe = quarterPoint(node, -run, -depth, kProbeAngle, runShape, heightShape);
+  const double run = std::trunc(std::fabs(l - v.flat));
+  const double depth = std::trunc(std::fabs(v.draft));
+  const Point probe = quarterPoint(node, -run, -depth, kProbeAngle, v.runShape, v.heightShape);
   const double m = l + (length - l) / 2.0;
   const Line half{{length, h / 2.0}, {length - 1.0, h / 2.0}};
   const Line mid{{m, 0.0}, {m, 1.0}};
@@ -248,22 +261,18 @@ bool DeriveHullControlPoints(DesignDict& kd) {
 
 std::vector<Point> BowUnderwaterQuarter(const DesignDict& kd, std::int64_t steps) {
   return CatchAll::run(at("BowUnderwaterQuarter"), std::vector<Point>{}, [&] {
-    const Point w{real(kd, "Enter"), 0.0};
-    const Point f{real(kd, "HullStartFlat"), -real(kd, "Draft")};
-    const std::int64_t heightShape = whole(kd, "HP_B");
-    const std::int64_t runShape = whole(kd, "HP_MB");
-    return quarterSamples(w, std::trunc(f.x - w.x), std::trunc(f.y - w.y), steps, runShape, heightShape);
+    const EndValues v = readEnd(kd, kBowEnd);
+    const Point w{v.node, 0.0};
+    return quarterSamples(w, std::trunc(v.flat - w.x), std::trunc(-v.draft), steps, v.runShape, v.heightShape);
   });
 }
 
 std::vector<Point> SternUnderwaterQuarter(const DesignDict& kd, std::int64_t steps) {
   return CatchAll::run(at("SternUnderwaterQuarter"), std::vector<Point>{}, [&] {
-    const Point w{real(kd, "Leave"), 0.0};
-    const Point f{real(kd, "HullEndFlat"), -real(kd, "Draft")};
-    const std::int64_t heightShape = whole(kd, "HP_S");
-    const std::int64_t runShape = whole(kd, "HP_MS");
+    const EndValues v = readEnd(kd, kSternEnd);
+    const Point w{v.node, 0.0};
     // The run is counted toward the bow from the node.
-    return quarterSamples(w, -std::trunc(w.x - f.x), std::trunc(f.y - w.y), steps, runShape, heightShape);
+    return quarterSamples(w, -std::trunc(w.x - v.flat), std::trunc(-v.draft), steps, v.runShape, v.heightShape);
   });
 }
 
