@@ -29,8 +29,8 @@ void Populate(QMenuBar* bar);
 // The action with that identifier in bar, or nullptr.
 QAction* Item(QMenuBar* bar, const QString& id);
 
-// Binds a handler to an item, replacing any earlier one, and enables it. A handler answers whether it
-// handled the command.
+// Binds a handler to an item, replacing any earlier one, and enables it. A
+// handler answers whether it handled the command.
 void Bind(QMenuBar* bar, const QString& id, std::function<bool()> handler);
 
 // Sets the handler that the About item runs in every window.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hull/Hy.h"
+#include "hull/Pyl.h"
 #include "util/Numeric.h"
 
 namespace CurveAreaStage {
@@ -69,6 +70,20 @@ double CenterOfBuoyancyMM(const std::vector<double>& areas, std::int64_t first, 
   }
   total = s;
   return s == 0.0 ? 0.0 : m / s;
+}
+
+void RefillHull(DesignDict& kd) {
+  Hy::FillDeckProfile(kd);
+  Hy::PolyDeckProfile(kd, 50);
+  Hy::FillCurveArea(kd);
+  Hy::PolyHullProfile(kd, 20);
+  Hy::FillBirdSideSeamline(kd);
+  Hy::PolySeamBird(20);
+  Hy::PolySeamSide(100);
+  Hy::FillWaterline(kd);
+  Hy::PolyWaterline(kd, 100);
+  Pyl::UpdateAncillaryDataAllPolylines();
+  UWXS::MarkOutOfDate();
 }
 
 UWXS::HeldDisplacement HeldDisplacementNow(DesignDict& kd) {

@@ -54,6 +54,11 @@ void ClampFlats(DesignDict& kd);
 // zero sum.
 double CenterOfBuoyancyMM(const std::vector<double>& areas, std::int64_t first, std::int64_t last, double& total);
 
+// What leaving the stage after an edit refills: the deck, the keel line and
+// areas, the seam and the waterline with their polylines and derived data;
+// the underwater sections are marked out of date.
+void RefillHull(DesignDict& kd);
+
 // The displacement the underwater sections hold for the design as the stage
 // leaves it: the curve of areas refilled (the whole hull when the length
 // has changed since it was filled), the section table marked out of date

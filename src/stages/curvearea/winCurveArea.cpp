@@ -1,10 +1,7 @@
 #include "stages/curvearea/winCurveArea.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -29,11 +26,9 @@
 #include "help/Help.h"
 #include "hull/CurveAreaStage.h"
 #include "hull/Hy.h"
-#include "hull/Pyl.h"
 #include "hull/UWXS.h"
 #include "util/CD.h"
 #include "util/CatchAll.h"
-#include "util/DialogService.h"
 #include "util/FileTools.h"
 #include "util/NumberFormat.h"
 #include "util/Numeric.h"
@@ -43,7 +38,6 @@
 namespace {
 
 const QString kWin = QStringLiteral("winCurveArea");
-const QString kTutor = QStringLiteral("ZozovIderi");
 
 Where control(const char* c, const char* e) {
   return Where::controlEvent(kWin, QString::fromLatin1(c), QString::fromLatin1(e));
@@ -117,7 +111,6 @@ void titleRow(ccTitleAskData* row, const char* title, std::int64_t id) {
   row->labTitle()->ID = id;
   Faces::fitToWidth(row->labTitle());
 }
-
 
 }  // namespace
 
@@ -372,17 +365,7 @@ void winCurveArea::WriteBack() {
   // The flats first, so the snapshot holds the design as it is left.
   CurveAreaStage::ClampFlats(kd);
   if (host()) AutoSnapshot::SaveSnapshot(design(), 5);
-  Hy::FillDeckProfile(kd);
-  Hy::PolyDeckProfile(kd, 50);
-  Hy::FillCurveArea(kd);
-  Hy::PolyHullProfile(kd, 20);
-  Hy::FillBirdSideSeamline(kd);
-  Hy::PolySeamBird(20);
-  Hy::PolySeamSide(100);
-  Hy::FillWaterline(kd);
-  Hy::PolyWaterline(kd, 100);
-  Pyl::UpdateAncillaryDataAllPolylines();
-  UWXS::MarkOutOfDate();
+  CurveAreaStage::RefillHull(kd);
 }
 
 // ---- Recalculation and display ----
@@ -717,7 +700,7 @@ void winCurveArea::pbQuit_Pressed() {
   CatchAll::run(control("pbQuit", "Pressed"), [&] {
     StageHost* h = host();
     if (!h) return;
-    if (KD().text("Name").compare(kTutor, Qt::CaseInsensitive) == 0 && h->RequestQuit()) return;
+    if (KD().text("Name").compare(KayakInfo::kTutorName, Qt::CaseInsensitive) == 0 && h->RequestQuit()) return;
     if (h->design().IsThereChangeSinceRevert())
       h->WindowChange(StageIds::EnterExit);
     else

@@ -1,13 +1,9 @@
 #include "stages/enterexit/winEnterExit.h"
 
-#include <QAction>
 #include <QApplication>
-#include <functional>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMenu>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QStandardPaths>
 
@@ -33,7 +29,6 @@
 #include "util/MsgCtr.h"
 #include "util/RtrnBoolean.h"
 #include "util/RtrnDateString.h"
-#include "util/RuntimeException.h"
 #include "util/SysLog.h"
 
 namespace {
