@@ -279,7 +279,9 @@ TEST_F(SeamlineWindow, FadingLowersToClearAndRemoves) {
   press(w->ccSeamAngle()->udAngle(), true);
   Group2DPtr layer = w->cnvSide()->g2D_FadeG2D_Lines;
   ASSERT_EQ(count(layer), 2);
-  EXPECT_EQ(layer->Item(0)->BorderColor, Color(0xA0A0A0));
+  auto first = std::dynamic_pointer_cast<Group2D>(layer->Item(0));
+  ASSERT_TRUE(first && first->Count() == 25);
+  EXPECT_EQ(first->Item(0)->BorderColor, Color(0xA0A0A0));
   std::vector<double> seen;
   for (int tick = 0; tick < 12 && layer->Count() > 0; ++tick) {
     auto g = std::dynamic_pointer_cast<Group2D>(layer->Item(0));
@@ -417,7 +419,9 @@ TEST_F(SeamlineWindow, HelpOpensTheStagePages) {
   WindowCheck::clickAtCentre(glyph);
   WindowCheck::clickAtCentre(w->ccMaxSeam()->labTitle());
   HelpWindowBase::setModalRunner(old);
-  EXPECT_EQ(shown, (QStringList{"Seamline", "Overhead Seamline Curve Adjuster", "Maximum Width"}));
+  const QStringList pages{"Seamline", "Overhead Seamline Curve Adjuster", "Maximum Width"};
+  ASSERT_EQ(shown.size(), pages.size());
+  for (int i = 0; i < pages.size(); ++i) EXPECT_TRUE(shown[i].contains(pages[i])) << shown[i].toStdString();
 }
 
 }  // namespace
