@@ -6,6 +6,7 @@
 #include "stages/common/StandInWindow.h"
 #include "stages/curvearea/winCurveArea.h"
 #include "stages/enterexit/winEnterExit.h"
+#include "stages/seamline/winSeamline.h"
 
 namespace StageWindows {
 namespace {
@@ -31,7 +32,7 @@ const std::vector<Entry>& table() {
       {S::DeckHullProfile, standIn("winProfile", "Deck & Hull Profile", S::DeckHullProfile)},
       {S::Waterline, standIn("winWaterline", "Waterline", S::Waterline)},
       {S::CrossX, standIn("winCrossX", "Cross-Section", S::CrossX)},
-      {S::Seamline, standIn("winSeamline", "Seamline", S::Seamline)},
+      {S::Seamline, [] { return new winSeamline; }},
       {S::Angle, standIn("winAngle", "Angle", S::Angle)},
       {S::ThreeD, standIn("win3D", "3D", S::ThreeD, /*fixedTitle=*/true)},
       {S::Slice, standIn("winSlice", "Slice", S::Slice, /*fixedTitle=*/true)},
