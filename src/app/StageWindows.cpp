@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "stages/common/StageHost.h"
+#include "stages/angle/winAngle.h"
 #include "stages/common/StandInWindow.h"
 #include "stages/curvearea/winCurveArea.h"
 #include "stages/enterexit/winEnterExit.h"
@@ -32,7 +33,7 @@ const std::vector<Entry>& table() {
       {S::Waterline, standIn("winWaterline", "Waterline", S::Waterline)},
       {S::CrossX, standIn("winCrossX", "Cross-Section", S::CrossX)},
       {S::Seamline, standIn("winSeamline", "Seamline", S::Seamline)},
-      {S::Angle, standIn("winAngle", "Angle", S::Angle)},
+      {S::Angle, [] { return new winAngle; }},
       {S::ThreeD, standIn("win3D", "3D", S::ThreeD, /*fixedTitle=*/true)},
       {S::Slice, standIn("winSlice", "Slice", S::Slice, /*fixedTitle=*/true)},
   };
