@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "stages/angle/winAngle.h"
 #include "stages/common/StageHost.h"
 #include "stages/common/StandInWindow.h"
 #include "stages/curvearea/winCurveArea.h"
@@ -33,7 +34,7 @@ const std::vector<Entry>& table() {
       {S::Waterline, standIn("winWaterline", "Waterline", S::Waterline)},
       {S::CrossX, standIn("winCrossX", "Cross-Section", S::CrossX)},
       {S::Seamline, [] { return new winSeamline; }},
-      {S::Angle, standIn("winAngle", "Angle", S::Angle)},
+      {S::Angle, [] { return new winAngle; }},
       {S::ThreeD, standIn("win3D", "3D", S::ThreeD, /*fixedTitle=*/true)},
       {S::Slice, standIn("winSlice", "Slice", S::Slice, /*fixedTitle=*/true)},
   };
