@@ -6,6 +6,7 @@
 #include "stages/common/StandInWindow.h"
 #include "stages/curvearea/winCurveArea.h"
 #include "stages/enterexit/winEnterExit.h"
+#include "stages/profile/winProfile.h"
 
 namespace StageWindows {
 namespace {
@@ -28,7 +29,7 @@ const std::vector<Entry>& table() {
   static const std::vector<Entry> entries = {
       {S::EnterExit, [] { return new winEnterExit; }},
       {S::CurveArea, [] { return new winCurveArea; }},
-      {S::DeckHullProfile, standIn("winProfile", "Deck & Hull Profile", S::DeckHullProfile)},
+      {S::DeckHullProfile, [] { return new winProfile; }},
       {S::Waterline, standIn("winWaterline", "Waterline", S::Waterline)},
       {S::CrossX, standIn("winCrossX", "Cross-Section", S::CrossX)},
       {S::Seamline, standIn("winSeamline", "Seamline", S::Seamline)},
