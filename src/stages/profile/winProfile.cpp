@@ -29,6 +29,7 @@
 #include "util/CD.h"
 #include "util/CatchAll.h"
 #include "util/DialogService.h"
+#include "util/FileTools.h"
 #include "util/UnitDisplay.h"
 
 namespace {
@@ -553,4 +554,19 @@ void winProfile::pbHelpProfileOverview_Pressed() {
 
 void winProfile::pbQuit_Pressed() { RequestQuit(); }
 
-void winProfile::pbTest_Pressed() {}
+// Developer export: the keel line at fine steps over both ends and coarse
+// steps along the flat (fixed stations, 130 samples).
+void winProfile::pbTest_Pressed() {
+  CatchAll::run(control("pbTest", "Pressed"), [&] {
+    const DesignDict& kd = KD();
+    std::vector<Point> samples;
+    auto run = [&](int first, int step, int last) {
+      for (int x = first; x <= last; x += step) samples.push_back({double(x), Hy::Y_HullProfileFromX(kd, double(x))});
+    };
+    run(0, 10, 700);
+    run(900, 200, 4600);
+    run(4610, 10, 5000);
+    FileTools::ArrayPointFolderDesktop(samples, QStringLiteral("PlatyQ"), 4, QStringLiteral("Desktop"),
+                                       QStringLiteral("PelmExport"), true);
+  });
+}

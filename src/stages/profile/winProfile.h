@@ -14,6 +14,7 @@
 //
 // Canvas world: x mm from the bow tip, y mm up from the waterline.
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <cstdint>
 #include <vector>

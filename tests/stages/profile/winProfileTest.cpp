@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <cmath>
+#include <functional>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -45,7 +47,9 @@ class ProfileWindow : public AppFixture {
     QApplication::processEvents();
     auto* w = qobject_cast<winProfile*>(app->WM->FrontmostVisibleDocumentWindow());
     EXPECT_NE(w, nullptr);
-    if (w) EXPECT_TRUE(w->isOpened());
+    if (w) {
+      EXPECT_TRUE(w->isOpened());
+    }
     return w;
   }
   void leave() {
