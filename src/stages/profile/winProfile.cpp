@@ -58,7 +58,6 @@ void boldLabel(QLabel* l, bool small, Qt::Alignment align) {
 winProfile::winProfile(QWidget* parent)
     : StageWindowBase(kWin, QStringLiteral("Deck & Hull Profile"), StageIds::DeckHullProfile, false, parent) {
   setWindowTitle(QStringLiteral("Deck Hull Profile"));
-  setMinimumSize(kDesignWidth, kDesignHeight);
   setMaximumSize(3000, 2000);
   setWindowFlag(Qt::WindowCloseButtonHint, false);
   setWindowFlag(Qt::WindowFullscreenButtonHint, false);
@@ -72,6 +71,8 @@ DesignDict& winProfile::KD() const { return design().KD; }
 
 void winProfile::CreateControls() {
   board_ = new QWidget(this);
+  // The layout's size is the least content under the menu bar.
+  board_->setMinimumSize(kDesignWidth, kDesignHeight);
   setCentralWidget(board_);
   board_->installEventFilter(this);
   using A = Placed::Anchor;
@@ -275,9 +276,11 @@ void winProfile::showValue(ccTitleAskIntUpDown* c, std::int64_t v) {
 
 bool winProfile::eventFilter(QObject* watched, QEvent* event) {
   if (watched == board_ && event->type() == QEvent::Resize) LayoutControls();
-  if (watched == cnvProfile_) {
+  const QEvent::Type t = event->type();
+  if (watched == cnvProfile_ &&
+      (t == QEvent::MouseButtonPress || t == QEvent::MouseMove || t == QEvent::MouseButtonRelease)) {
     auto* m = static_cast<QMouseEvent*>(event);
-    switch (event->type()) {
+    switch (t) {
       case QEvent::MouseButtonPress:
         if (m->button() != Qt::LeftButton) break;
         pressAt_ = m->position().toPoint();

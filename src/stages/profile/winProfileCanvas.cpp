@@ -248,6 +248,7 @@ void winProfile::DrawMobileDots() {
       dot->borderWid = 1;
       dot->fillOpa = look.fillOpa;
       dot->fillCol = look.fill;
+      c.aDM.push_back(dot);
       c.AddDM_g2D_DM(dot);
     }
   });
@@ -342,6 +343,7 @@ void winProfile::pbDeleteSelected_Pressed() {
     if (!RtrnBoolean::rbOKCancel(ProfileDeckEdit::DeleteQuestion(), 0, QStringLiteral("OK or Cancel"))) return;
     const auto i = size_t(dotBeingEdited);
     userMadeChange = true;
+    deckEdited_ = true;
     apDeckNode.erase(apDeckNode.begin() + std::ptrdiff_t(i));
     RebuildDeckCurve();
     DrawMobileDots();

@@ -88,8 +88,10 @@ TEST_F(ProfileWindow, OpensOnTheTutorDesignWithItsControlsCanvasAndDeckList) {
   winProfile* w = open();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->windowTitle(), CD::activeName + ": Deck & Hull Profile");
-  EXPECT_EQ(w->size(), QSize(1280, 768));
-  EXPECT_EQ(w->minimumSize(), QSize(1280, 768));
+  // The layout's 1280 x 768 is the content under the window's own menu bar.
+  EXPECT_EQ(w->centralWidget()->size(), QSize(1280, 768));
+  EXPECT_EQ(w->centralWidget()->minimumSize(), QSize(1280, 768));
+  EXPECT_GE(w->minimumSize().height(), 768);
   EXPECT_EQ(w->maximumSize(), QSize(3000, 2000));
   EXPECT_FALSE(w->userMadeChange);
   EXPECT_EQ(w->dotBeingEdited, -1);
@@ -169,11 +171,12 @@ TEST_F(ProfileWindow, ResizeMovesAnchoredControlsAndKeepsDeckEdits) {
       {w->pbQuit(), 220, 132, 0, 0},          {w->rectDotDelete(), 220, 132, 0, 0},
       {w->labValueX(), 0, 0, 0, 0},           {w->lbDeckPts(), 220, 132, 0, 0},
   };
-  ASSERT_EQ(w->size(), QSize(1280, 768));
+  // From the design size, 220 wider and 132 taller.
+  ASSERT_EQ(w->centralWidget()->size(), QSize(1280, 768));
   EXPECT_EQ(w->ccStartFlat()->y() - (w->cnvProfile()->y() + w->cnvProfile()->height()), 620 - 544);
   std::vector<QRect> before;
   for (const Case& c : cases) before.push_back(c.c->geometry());
-  w->resize(1500, 900);
+  w->resize(w->width() + 220, w->height() + 132);
   QApplication::processEvents();
   for (size_t i = 0; i < cases.size(); ++i) {
     const Case& c = cases[i];
@@ -257,6 +260,7 @@ TEST_F(ProfileWindow, BowSeamHeightRaisesEnterAndItsMarker) {
 TEST_F(ProfileWindow, PositionLineFadesToAFloorAndVanishesOnceHidden) {
   winProfile* w = open();
   ASSERT_NE(w, nullptr);
+  w->tiFade()->stop();  // the test gives the ticks
   const Group2DPtr& lines = w->cnvProfile()->g2D_VerticalLines;
   WindowCheck::clickAtCentre(w->rectPos());
   EXPECT_DOUBLE_EQ(w->positionLineOpacity, 100.0);
@@ -276,6 +280,7 @@ TEST_F(ProfileWindow, PositionLineFadesToAFloorAndVanishesOnceHidden) {
 TEST_F(ProfileWindow, DeckCopyFadesFromSixtyAndGoesOnTheNinthTick) {
   winProfile* w = open();
   ASSERT_NE(w, nullptr);
+  w->tiFade()->stop();  // the test gives the ticks
   const Group2DPtr& fading = w->cnvProfile()->g2D_FadeG2D_Lines;
   ASSERT_EQ(fading->Count(), 0);
   press(w->ccSternSeamHt()->udChangeVal(), true);
