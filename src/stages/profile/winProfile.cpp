@@ -497,28 +497,26 @@ void winProfile::ccLeave_NeedRedraw() {
   });
 }
 
-void winProfile::cc2ValBow_NeedRedraw() {
-  CatchAll::run(control("cc2ValBow", "NeedRedraw"), [&] {
-    userMadeChange = true;
-    KillPositionInfo();
-    DesignDict& kd = KD();
-    kd.set(QStringLiteral("HP_B"), KDValue(static_cast<long long>(ProfileStage::kHullProfileShape.clamp(cc2ValBow_->iA))));
-    kd.set(QStringLiteral("HP_MB"), KDValue(static_cast<long long>(ProfileStage::kHullProfileShape.clamp(cc2ValBow_->iB))));
-    drawHullEnd(true, 100.0, Color(0x000000), 1.0, 25);
-    cnvProfile_->PaintFire(true);
-  });
+void winProfile::HullShapeChanged(bool bow) {
+  userMadeChange = true;
+  KillPositionInfo();
+  DesignDict& kd = KD();
+  const ccTwoValues* c = bow ? cc2ValBow_ : cc2ValStern_;
+  const auto store = [&](const char* key, std::int64_t v) {
+    kd.set(QString::fromLatin1(key), KDValue(static_cast<long long>(ProfileStage::kHullProfileShape.clamp(v))));
+  };
+  // Both columns are written whichever was pressed.
+  store(bow ? "HP_B" : "HP_MS", c->iA);
+  store(bow ? "HP_MB" : "HP_S", c->iB);
+  drawHullEnd(bow, 100.0, Color(0x000000), 1.0, 25);
+  cnvProfile_->PaintFire(true);
 }
 
+void winProfile::cc2ValBow_NeedRedraw() {
+  CatchAll::run(control("cc2ValBow", "NeedRedraw"), [&] { HullShapeChanged(true); });
+}
 void winProfile::cc2ValStern_NeedRedraw() {
-  CatchAll::run(control("cc2ValStern", "NeedRedraw"), [&] {
-    userMadeChange = true;
-    KillPositionInfo();
-    DesignDict& kd = KD();
-    kd.set(QStringLiteral("HP_MS"), KDValue(static_cast<long long>(ProfileStage::kHullProfileShape.clamp(cc2ValStern_->iA))));
-    kd.set(QStringLiteral("HP_S"), KDValue(static_cast<long long>(ProfileStage::kHullProfileShape.clamp(cc2ValStern_->iB))));
-    drawHullEnd(false, 100.0, Color(0x000000), 1.0, 25);
-    cnvProfile_->PaintFire(true);
-  });
+  CatchAll::run(control("cc2ValStern", "NeedRedraw"), [&] { HullShapeChanged(false); });
 }
 
 // ---- position line ----

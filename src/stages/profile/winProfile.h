@@ -154,6 +154,7 @@ class winProfile : public StageWindowBase {
   void ClearSelection();
   void SeamHeightChanged(bool bow);
   void FlatChanged(bool start);
+  void HullShapeChanged(bool bow);
   void MoveFlatMarkers(std::int64_t row);
   void WaterlineMarker(const char* name, Color fill);
   void drawHullEnd(bool bow, double opacity, Color colour, double width, std::int64_t steps);
