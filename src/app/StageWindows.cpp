@@ -7,6 +7,7 @@
 #include "stages/common/StandInWindow.h"
 #include "stages/curvearea/winCurveArea.h"
 #include "stages/enterexit/winEnterExit.h"
+#include "stages/profile/winProfile.h"
 #include "stages/seamline/winSeamline.h"
 
 namespace StageWindows {
@@ -30,7 +31,7 @@ const std::vector<Entry>& table() {
   static const std::vector<Entry> entries = {
       {S::EnterExit, [] { return new winEnterExit; }},
       {S::CurveArea, [] { return new winCurveArea; }},
-      {S::DeckHullProfile, standIn("winProfile", "Deck & Hull Profile", S::DeckHullProfile)},
+      {S::DeckHullProfile, [] { return new winProfile; }},
       {S::Waterline, standIn("winWaterline", "Waterline", S::Waterline)},
       {S::CrossX, standIn("winCrossX", "Cross-Section", S::CrossX)},
       {S::Seamline, [] { return new winSeamline; }},

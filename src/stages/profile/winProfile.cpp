@@ -1,0 +1,573 @@
+#include "stages/profile/winProfile.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+#include <QTreeWidget>
+#include <cmath>
+
+#include "canvas/FadeSteps.h"
+#include "canvas/cnIsotropic.h"
+#include "controls/ClickLabel.h"
+#include "controls/UpDownArrows.h"
+#include "controls/ccGaugeColumns.h"
+#include "controls/ccPositionInfo.h"
+#include "controls/ccTitleAskIntUpDown.h"
+#include "design/AutoSnapshot.h"
+#include "design/KayakInfo.h"
+#include "help/Help.h"
+#include "help/labAsk.h"
+#include "hull/Hy.h"
+#include "hull/ProfileDeckEdit.h"
+#include "hull/ProfileStage.h"
+#include "util/CD.h"
+#include "util/CatchAll.h"
+#include "util/DialogService.h"
+#include "util/FileTools.h"
+#include "util/UnitDisplay.h"
+
+namespace {
+
+const QString kWin = QStringLiteral("winProfile");
+
+Where control(const char* c, const char* e) {
+  return Where::controlEvent(kWin, QString::fromLatin1(c), QString::fromLatin1(e));
+}
+
+QColor qcolor(std::uint32_t rgb) { return QColor::fromRgb(QRgb(0xFF000000u | rgb)); }
+
+void boldLabel(QLabel* l, bool small, Qt::Alignment align) {
+  QFont f = l->font();
+  f.setBold(true);
+  if (small) f.setPointSizeF(f.pointSizeF() * 0.85);
+  l->setFont(f);
+  l->setAlignment(align | Qt::AlignVCenter);
+  QPalette p = l->palette();
+  p.setColor(QPalette::WindowText, Qt::black);
+  l->setPalette(p);
+}
+
+}  // namespace
+
+winProfile::winProfile(QWidget* parent)
+    : StageWindowBase(kWin, QStringLiteral("Deck & Hull Profile"), StageIds::DeckHullProfile, false, parent) {
+  setWindowTitle(QStringLiteral("Deck Hull Profile"));
+  setMaximumSize(3000, 2000);
+  setWindowFlag(Qt::WindowCloseButtonHint, false);
+  setWindowFlag(Qt::WindowFullscreenButtonHint, false);
+  CreateControls();
+  resize(kDesignWidth, kDesignHeight);
+}
+
+winProfile::~winProfile() = default;
+
+DesignDict& winProfile::KD() const { return design().KD; }
+
+void winProfile::CreateControls() {
+  board_ = new QWidget(this);
+  // The layout's size is the least content under the menu bar.
+  board_->setMinimumSize(kDesignWidth, kDesignHeight);
+  setCentralWidget(board_);
+  board_->installEventFilter(this);
+  using A = Placed::Anchor;
+  auto place = [&](QWidget* w, const char* name, QRect r, A a) {
+    w->setParent(board_);
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(r);
+    placed_.push_back({w, r, a});
+  };
+
+  // The delete-dot group: a frame with its four members inside it.
+  rectDotDelete_ = new QFrame;
+  place(rectDotDelete_, "rectDotDelete", {800, 560, 150, 85}, A::BottomRight);
+  rectDotDelete_->setFrameShape(QFrame::Box);
+  rectDotDelete_->setStyleSheet(QStringLiteral("QFrame#rectDotDelete { border: 1px solid #FF2600; "
+                                               "background-color: rgba(255, 38, 0, 26); }"));
+  auto inFrame = [&](QWidget* w, const char* name, QRect windowRect) {
+    w->setParent(rectDotDelete_);
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(windowRect.translated(-800, -560));
+  };
+  pbDeleteSelected_ = new QPushButton(QStringLiteral("Delete Selected"));
+  inFrame(pbDeleteSelected_, "pbDeleteSelected", {820, 620, 100, 17});
+  pbDeleteSelected_->setEnabled(false);
+  connect(pbDeleteSelected_, &QPushButton::clicked, this, &winProfile::pbDeleteSelected_Pressed);
+  labSelectDot_ = new labAsk;
+  labSelectDot_->setText(QStringLiteral("Delete Deck Dot"));
+  inFrame(labSelectDot_, "labSelectDot", {815, 560, 120, 20});
+  boldLabel(labSelectDot_, false, Qt::AlignHCenter);
+  labSelectDot_->ID = 324;
+  labSelectDot_->enterColor = qcolor(0x0433FF);
+  labSelectDot_->exitColor = Qt::black;
+  labSelectDot_->requireModifierKey = 0;
+  labSelectedDot_ = new ClickLabel;
+  labSelectedDot_->setText(QStringLiteral("No Selected Dot"));
+  inFrame(labSelectedDot_, "labSelectedDot", {810, 590, 100, 20});
+  boldLabel(labSelectedDot_, true, Qt::AlignRight);
+  labSelectedDot_->setToolTip(QStringLiteral("Click on UpDown arrows to show / change the selected dot"));
+  connect(labSelectedDot_, &ClickLabel::MouseUp, this, &winProfile::labSelectedDot_MouseDown);
+  udDeleteSelect_ = new UpDownArrows;
+  inFrame(udDeleteSelect_, "udDeleteSelect", {920, 590, 13, 23});
+  connect(udDeleteSelect_, &UpDownArrows::DownPressed, this, &winProfile::udDeleteSelect_DownPressed);
+  connect(udDeleteSelect_, &UpDownArrows::UpPressed, this, &winProfile::udDeleteSelect_UpPressed);
+
+  puChoseWindow_ = MakeStageChooser(QStringLiteral("Profile"), OtherStageRows(StageIds::DeckHullProfile), board_);
+  place(puChoseWindow_, "puChoseWindow", {1140, 705, 120, 20}, A::BottomRight);
+  pbQuit_ = new QPushButton(QStringLiteral("Quit"));
+  place(pbQuit_, "pbQuit", {1180, 730, 80, 20}, A::BottomRight);
+  connect(pbQuit_, &QPushButton::clicked, this, &winProfile::pbQuit_Pressed);
+  pbQuit_->hide();
+
+  cnvProfile_ = new cnIsotropic;
+  place(cnvProfile_, "cnvProfile", {20, 20, 1240, 524}, A::All);
+  cnvProfile_->setFocusPolicy(Qt::NoFocus);
+  cnvProfile_->installEventFilter(this);
+  connect(cnvProfile_, &cnIsotropic::Open_Instance, this,
+          [this] { CatchAll::run(control("cnvProfile", "Open_Instance"), [&] { SetUp_cnvProfile(); }); });
+
+  tiFade_ = new QTimer(this);
+  tiFade_->setObjectName(QStringLiteral("tiFade"));
+  tiFade_->setInterval(kFadeMs);
+  connect(tiFade_, &QTimer::timeout, this, &winProfile::tiFade_Action);
+  tiFade_->start();
+
+  auto valueControl = [&](ccTitleAskIntUpDown*& c, const char* name, QRect r, A a, void (winProfile::*changed)()) {
+    c = new ccTitleAskIntUpDown;
+    place(c, name, r, a);
+    connect(c, &ccTitleAskIntUpDown::NeedRedraw, this, changed);
+  };
+  valueControl(ccStartFlat_, "ccStartFlat", {287, 620, 150, 50}, A::BottomLeft, &winProfile::ccStartFlat_NeedRedraw);
+  valueControl(ccEndFlat_, "ccEndFlat", {963, 620, 150, 50}, A::BottomRight, &winProfile::ccEndFlat_NeedRedraw);
+  valueControl(ccDraft_, "ccDraft", {476, 560, 150, 50}, A::BottomLeft, &winProfile::ccDraft_NeedRedraw);
+
+  pbTest_ = new QPushButton(QStringLiteral("Test"));
+  place(pbTest_, "pbTest", {820, 737, 80, 20}, A::BottomRight);
+  connect(pbTest_, &QPushButton::clicked, this, &winProfile::pbTest_Pressed);
+  pbTest_->hide();
+
+  auto readout = [&](QLabel*& l, const char* name, int left) {
+    l = new QLabel;
+    place(l, name, {left, 5, 200, 20}, A::TopLeft);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, Qt::black);
+    l->setPalette(p);
+  };
+  readout(labValueX_, "labValueX", 80);
+  readout(labValueY_, "labValueY", 290);
+  readout(labXY_, "labXY", 500);
+
+  valueControl(ccBowSeamHt_, "ccBowSeamHt", {287, 560, 150, 50}, A::BottomLeft, &winProfile::ccBowSeamHt_NeedRedraw);
+  valueControl(ccSternSeamHt_, "ccSternSeamHt", {963, 560, 150, 50}, A::BottomRight,
+               &winProfile::ccSternSeamHt_NeedRedraw);
+
+  cc2ValBow_ = new ccTwoValues;
+  place(cc2ValBow_, "cc2ValBow", {132, 560, 135, 120}, A::BottomLeft);
+  connect(cc2ValBow_, &ccGaugeColumns::NeedRedraw, this, &winProfile::cc2ValBow_NeedRedraw);
+  cc2ValStern_ = new ccTwoValues;
+  place(cc2ValStern_, "cc2ValStern", {1125, 560, 135, 120}, A::BottomRight);
+  connect(cc2ValStern_, &ccGaugeColumns::NeedRedraw, this, &winProfile::cc2ValStern_NeedRedraw);
+
+  pbHelpProfileOverview_ = new QPushButton(QStringLiteral("?"));
+  place(pbHelpProfileOverview_, "pbHelpProfileOverview", {0, 555, 25, 22}, A::BottomLeft);
+  pbHelpProfileOverview_->setFocusPolicy(Qt::NoFocus);
+  pbHelpProfileOverview_->setToolTip(QStringLiteral("Profile"));
+  connect(pbHelpProfileOverview_, &QPushButton::clicked, this, &winProfile::pbHelpProfileOverview_Pressed);
+
+  ccPos_ = new ccPositionInfo;
+  place(ccPos_, "ccPos", {476, 620, 170, 135}, A::BottomLeft);
+  ccPos_->setAutoFillBackground(true);
+  connect(ccPos_, &ccPositionInfo::Update_Position, this, &winProfile::ccPos_Update_Position);
+  rectPos_ = new ClickLabel;
+  place(rectPos_, "rectPos", {465, 640, 9, 100}, A::BottomLeft);
+  rectPos_->setStyleSheet(QStringLiteral("background-color: #941100; border: 3px solid #FFFFFF;"));
+  rectPos_->setCursor(Qt::PointingHandCursor);
+  connect(rectPos_, &ClickLabel::MouseUp, this, &winProfile::rectPos_MouseUp);
+
+  lbDeckPts_ = new QTreeWidget;
+  place(lbDeckPts_, "lbDeckPts", {658, 580, 130, 173}, A::BottomRight);
+  lbDeckPts_->setColumnCount(2);
+  lbDeckPts_->setHeaderLabels({QStringLiteral("Position"), QStringLiteral("Height")});
+  lbDeckPts_->setColumnWidth(0, 70);
+  lbDeckPts_->setColumnWidth(1, 50);
+  lbDeckPts_->header()->setSectionResizeMode(QHeaderView::Fixed);
+  lbDeckPts_->setRootIsDecorated(false);
+  lbDeckPts_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  lbDeckPts_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  lbDeckPts_->setSelectionMode(QAbstractItemView::SingleSelection);
+  lbDeckPts_->setToolTip(QStringLiteral("Position of the Deck Dots that determine the deck profile"));
+  labDeckPtList_ = new QLabel(QStringLiteral("Deck Point List"));
+  place(labDeckPtList_, "labDeckPtList", {658, 560, 120, 17}, A::BottomRight);
+  boldLabel(labDeckPtList_, true, Qt::AlignHCenter);
+
+  valueControl(ccLeave_, "ccLeave", {963, 680, 150, 50}, A::BottomRight, &winProfile::ccLeave_NeedRedraw);
+  valueControl(ccEnter_, "ccEnter", {287, 680, 150, 50}, A::BottomLeft, &winProfile::ccEnter_NeedRedraw);
+
+  // Every value control and gauge takes its values when it opens.
+  for (ccTitleAskIntUpDown* c : {ccStartFlat_, ccEndFlat_, ccDraft_, ccBowSeamHt_, ccSternSeamHt_, ccLeave_, ccEnter_})
+    connect(c, &ccTitleAskIntUpDown::Open_Instance, this, [this, c] {
+      CatchAll::run(Where::controlEvent(kWin, c->objectName(), QStringLiteral("Open_Instance")),
+                    [&] { OpenValueControls(); });
+    });
+  for (ccTwoValues* c : {cc2ValBow_, cc2ValStern_})
+    connect(c, &ccGaugeColumns::Open_Instance, this, [this, c] {
+      CatchAll::run(Where::controlEvent(kWin, c->objectName(), QStringLiteral("Open_Instance")), [&] {
+        const bool bow = c == cc2ValBow_;
+        const DesignDict& kd = KD();
+        c->helpID = bow ? 312 : 332;
+        const auto r = ProfileStage::kHullProfileShape;
+        c->iMaxA = r.max, c->iMinA = r.min, c->iA = kd.int64(bow ? "HP_B" : "HP_MS");
+        c->iMaxB = r.max, c->iMinB = r.min, c->iB = kd.int64(bow ? "HP_MB" : "HP_S");
+        for (const char* n : {"labMaxA", "labMaxB"}) c->label(n)->setText(QString::number(r.max));
+        for (const char* n : {"labMinA", "labMinB"}) c->label(n)->setText(QString::number(r.min));
+        c->UpdateUI_A();
+        c->UpdateUI_B();
+      });
+    });
+}
+
+// One set-up for all seven value controls: each is set from the design the
+// first time any of them opens, so none reads a key another has not yet had.
+void winProfile::OpenValueControls() {
+  const DesignDict& kd = KD();
+  struct Spec {
+    ccTitleAskIntUpDown* c;
+    const char* title;
+    std::int64_t help;
+    const char* key;
+    ProfileStage::Range limits;
+  };
+  const Spec specs[] = {
+      {ccStartFlat_, "Flat: Start (cm)", 336, "HullStartFlat", ProfileStage::FlatStartLimits(kd)},
+      {ccEndFlat_, "Flat: End (cm)", 340, "HullEndFlat", ProfileStage::FlatEndLimits(kd)},
+      {ccDraft_, "Draft (cm)", 320, "Draft", ProfileStage::kDraft},
+      {ccBowSeamHt_, "Bow Seam Height", 316, "SeamHtBow", ProfileStage::kSeamHeight},
+      {ccSternSeamHt_, "Stern Seam Height", 328, "SeamHtStern", ProfileStage::kSeamHeight},
+      {ccEnter_, "Enter", 344, "Enter", ProfileStage::EnterLimits(kd)},
+      {ccLeave_, "Leave", 348, "Leave", ProfileStage::LeaveLimits(kd)},
+  };
+  for (const Spec& s : specs) {
+    if (s.c->property("opened").toBool()) continue;
+    s.c->setProperty("opened", true);
+    s.c->labTitle()->setText(QString::fromUtf8(s.title));
+    s.c->labTitle()->ID = s.help;
+    s.c->minValue = s.limits.min;
+    s.c->maxValue = s.limits.max;
+    s.c->jump = 10;
+    s.c->jumpShift = 50;
+    s.c->jumpOption = 1;
+    // The stored value is shown as it stands; the first press brings it
+    // into the control's range.
+    showValue(s.c, kd.int64(s.key));
+  }
+}
+
+void winProfile::showValue(ccTitleAskIntUpDown* c, std::int64_t v) {
+  c->valNow = v;
+  c->unitChoice = UnitDisplay::whichImperial;
+  c->labMetric()->setText(c->showMetric());
+  c->labUnit()->setText(c->showUnit());
+}
+
+bool winProfile::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == board_ && event->type() == QEvent::Resize) LayoutControls();
+  const QEvent::Type t = event->type();
+  if (watched == cnvProfile_ &&
+      (t == QEvent::MouseButtonPress || t == QEvent::MouseMove || t == QEvent::MouseButtonRelease)) {
+    auto* m = static_cast<QMouseEvent*>(event);
+    switch (t) {
+      case QEvent::MouseButtonPress:
+        if (m->button() != Qt::LeftButton) break;
+        pressAt_ = m->position().toPoint();
+        moved_ = false;
+        gestureActive_ = cnvProfile_MouseDown(pressAt_.x(), pressAt_.y());
+        return true;
+      case QEvent::MouseMove:
+        if (!gestureActive_) break;
+        if (m->position().toPoint() != pressAt_) moved_ = true;
+        if (moved_) cnvProfile_MouseDrag(qint64(m->position().x()), qint64(m->position().y()));
+        return true;
+      case QEvent::MouseButtonRelease:
+        if (!gestureActive_ || m->button() != Qt::LeftButton) break;
+        gestureActive_ = false;
+        cnvProfile_MouseUp(qint64(m->position().x()), qint64(m->position().y()));
+        return true;
+      default:
+        break;
+    }
+  }
+  return StageWindowBase::eventFilter(watched, event);
+}
+
+void winProfile::LayoutControls() {
+  const int dw = board_->width() - kDesignWidth, dh = board_->height() - kDesignHeight;
+  for (const Placed& p : placed_) {
+    QRect r = p.design;
+    switch (p.anchor) {
+      case Placed::TopLeft:
+        break;
+      case Placed::BottomLeft:
+        r.translate(0, dh);
+        break;
+      case Placed::BottomRight:
+        r.translate(dw, dh);
+        break;
+      case Placed::All:
+        r.setSize({std::max(1, r.width() + dw), std::max(1, r.height() + dh)});
+        break;
+    }
+    p.w->setGeometry(r);
+  }
+}
+
+void winProfile::showEvent(QShowEvent* event) {
+  StageWindowBase::showEvent(event);
+  if (!opened_ && !event->spontaneous()) {
+    opened_ = true;
+    Event_Opening();
+  }
+}
+
+void winProfile::Event_Opening() {
+  CatchAll::run(Where::windowEvent(kWin, QStringLiteral("Opening")), [&] {
+    setWindowTitle(StageTitle());
+    userMadeChange = false;
+    for (const char* item : {"FileNew", "FileOpen", "FileSave"})
+      if (QAction* a = MenuItem(QString::fromLatin1(item))) a->setEnabled(false);
+    cnvProfile_->PaintFire(true);
+    FillDeckPtsListbox();
+  });
+}
+
+void winProfile::Resized() {
+  CatchAll::run(Where::windowEvent(kWin, QStringLiteral("Resized")), [&] {
+    if (!canvasReady_) return;  // the canvas's opening draws the first picture
+    LayoutControls();
+    cnvProfile_->ClearAllVectorDrawings();
+    SetUp_cnvProfile();
+    cnvProfile_->PaintFire(true);
+  });
+}
+
+// ---- closing ----
+
+void winProfile::WriteBack() {
+  tiFade_->stop();
+  CatchAll::run(Where::windowEvent(kWin, QStringLiteral("Closing")), [&] {
+    if (!userMadeChange) return;
+    // Unedited nodes leave the stored text as it is, also a text the nodes
+    // could not hold (an odd count, points at or past the stern).
+    const QString deck = deckEdited_ ? DeckNodesSave() : KD().text(QStringLiteral("DeckPts"));
+    const ProfileStage::WriteBackResult r = ProfileStage::WriteBack(KD(), deck, true);
+    if (r.deckWasBelowSeam) DialogService::instance().message(ProfileStage::PeculiarDeckMessage(), QString());
+    if (r.anythingRefilled && host()) AutoSnapshot::SaveSnapshot(design(), 5);
+  });
+}
+
+// ---- value controls ----
+
+void winProfile::FlatChanged(bool start) {
+  userMadeChange = true;
+  KillPositionInfo();
+  DesignDict& kd = KD();
+  ccTitleAskIntUpDown* c = start ? ccStartFlat_ : ccEndFlat_;
+  const std::int64_t v = start ? ProfileStage::ApplyFlatStart(kd, c->valNow) : ProfileStage::ApplyFlatEnd(kd, c->valNow);
+  showValue(c, v);
+  const qint64 x = cnvProfile_->xPixelFromX(double(v));
+  const qint64 y = cnvProfile_->yPixelFromY(-kd.dbl("Draft"));
+  cnvProfile_->VerticalMarker(QString::fromLatin1(start ? "StartFlat" : "EndFlat"), x, y, 20, true, 100.0,
+                              Color(0xFF0000), 1.0);
+  if (auto sq = cnvProfile_->dObject2D->Value(QString::fromLatin1(start ? "StartFlatSqu" : "EndFlatSqu"))) sq->X = double(x);
+  if (auto line = std::dynamic_pointer_cast<CurveShape>(cnvProfile_->dObject2D->Value(QStringLiteral("FlatBottom")))) {
+    if (start)
+      line->X = double(x);
+    else
+      line->X2 = double(x);
+  }
+  drawHullEnd(start, 100.0, Color(0x000000), 1.0, 25);
+  cnvProfile_->PaintFire(true);
+}
+
+void winProfile::ccStartFlat_NeedRedraw() {
+  CatchAll::run(control("ccStartFlat", "NeedRedraw"), [&] { FlatChanged(true); });
+}
+void winProfile::ccEndFlat_NeedRedraw() {
+  CatchAll::run(control("ccEndFlat", "NeedRedraw"), [&] { FlatChanged(false); });
+}
+
+void winProfile::MoveFlatMarkers(std::int64_t row) {
+  for (const char* name : {"StartFlatSqu", "EndFlatSqu"})
+    if (auto sq = cnvProfile_->dObject2D->Value(QString::fromLatin1(name))) sq->Y = double(row);
+  cnvProfile_->VerticalMarker(QStringLiteral("StartFlat"), cnvProfile_->xPixelFromX(double(ccStartFlat_->valNow)), row,
+                              20, true, 100.0, Color(0xFF0000), 1.0);
+  cnvProfile_->VerticalMarker(QStringLiteral("EndFlat"), cnvProfile_->xPixelFromX(double(ccEndFlat_->valNow)), row, 20,
+                              true, 100.0, Color(0xFF0000), 1.0);
+}
+
+void winProfile::ccDraft_NeedRedraw() {
+  CatchAll::run(control("ccDraft", "NeedRedraw"), [&] {
+    userMadeChange = true;
+    KillPositionInfo();
+    const std::int64_t draft = ProfileStage::kDraft.clamp(ccDraft_->valNow);
+    KD().set(QStringLiteral("Draft"), KDValue(static_cast<long long>(draft)));
+    const qint64 row = cnvProfile_->yPixelFromY(-double(draft));
+    if (auto flat = std::dynamic_pointer_cast<CurveShape>(cnvProfile_->dObject2D->Value(QStringLiteral("FlatBottom")))) {
+      auto ghost = std::make_shared<CurveShape>();
+      ghost->BorderColor = flat->BorderColor;
+      ghost->BorderWidth = flat->BorderWidth;
+      ghost->Order = flat->Order;
+      ghost->X = flat->X, ghost->Y = flat->Y, ghost->X2 = flat->X2, ghost->Y2 = flat->Y2;
+      ghost->BorderOpacity = 60.0;
+      cnvProfile_->g2D_FadeShapes->AddObject(ghost);
+      flat->Y = double(row);
+      flat->Y2 = double(row);
+    }
+    drawHullEnd(false, 100.0, Color(0x000000), 1.0, 25);
+    drawHullEnd(true, 100.0, Color(0x000000), 1.0, 25);
+    MoveFlatMarkers(row);
+    cnvProfile_->PaintFire(true);
+  });
+}
+
+void winProfile::SeamHeightChanged(bool bow) {
+  userMadeChange = true;
+  KillPositionInfo();
+  DesignDict& kd = KD();
+  ccTitleAskIntUpDown* c = bow ? ccBowSeamHt_ : ccSternSeamHt_;
+  const std::int64_t h = c->valNow;
+  kd.set(QString::fromLatin1(bow ? "SeamHtBow" : "SeamHtStern"), KDValue(static_cast<long long>(h)));
+  bool enterMoved = false;
+  if (bow)
+    if (const auto enter = ProfileStage::RaiseEnterForBowSeam(kd)) {
+      showValue(ccEnter_, *enter);
+      enterMoved = true;
+    }
+  Hy::FillBirdSideSeamline(kd);
+  Hy::FillDeckProfile(kd);
+  Hy::FillHullProfile(kd);
+  CloneDeckProfileToFade(60.0, Color(0xA0A0A0));
+  ProfileDeckEdit::FollowSeamHeight(apDeckNode, double(h), bow);
+  deckEdited_ = true;
+  RebuildDeckCurve();
+  DrawMobileDots();
+  cnvProfile_->g2D_StraightLines = std::make_shared<Group2D>();
+  cnvProfile_->DrawStraightLine(0.0, kd.dbl("SeamHtBow"), kd.dbl("Length"), kd.dbl("SeamHtStern"), 50.0,
+                                Color(0x008040), 1.0);
+  DrawSideSeam(100.0, Color(0x000000), 1.0, 25);
+  // The marker stands where "Enter" now is, not where it stood before a raise.
+  if (enterMoved) WaterlineMarker("Enter", Color(0x008040));
+  drawHullEnd(bow, 100.0, Color(0x000000), 1.0, 25);
+  cnvProfile_->PaintFire(true);
+}
+
+void winProfile::ccBowSeamHt_NeedRedraw() {
+  CatchAll::run(control("ccBowSeamHt", "NeedRedraw"), [&] { SeamHeightChanged(true); });
+}
+void winProfile::ccSternSeamHt_NeedRedraw() {
+  CatchAll::run(control("ccSternSeamHt", "NeedRedraw"), [&] { SeamHeightChanged(false); });
+}
+
+void winProfile::WaterlineMarker(const char* name, Color fill) {
+  const qint64 x = cnvProfile_->xPixelFromX(KD().dbl(QString::fromLatin1(name)));
+  CreateBorderlessRect(QString::fromLatin1(name), x, cnvProfile_->yPixelFromY(0.0), 5.0, 5.0, fill, 70.0);
+}
+
+void winProfile::ccEnter_NeedRedraw() {
+  CatchAll::run(control("ccEnter", "NeedRedraw"), [&] {
+    userMadeChange = true;
+    showValue(ccEnter_, ProfileStage::ApplyEnter(KD(), ccEnter_->valNow));
+    WaterlineMarker("Enter", Color(0x008040));
+    drawHullEnd(true, 100.0, Color(0x000000), 1.0, 25);
+    cnvProfile_->PaintFire(true);
+  });
+}
+
+void winProfile::ccLeave_NeedRedraw() {
+  CatchAll::run(control("ccLeave", "NeedRedraw"), [&] {
+    userMadeChange = true;
+    showValue(ccLeave_, ProfileStage::ApplyLeave(KD(), ccLeave_->valNow));
+    WaterlineMarker("Leave", Color(0xFF8000));
+    drawHullEnd(false, 100.0, Color(0x000000), 1.0, 25);
+    cnvProfile_->PaintFire(true);
+  });
+}
+
+void winProfile::HullShapeChanged(bool bow) {
+  userMadeChange = true;
+  KillPositionInfo();
+  DesignDict& kd = KD();
+  const ccTwoValues* c = bow ? cc2ValBow_ : cc2ValStern_;
+  const auto store = [&](const char* key, std::int64_t v) {
+    kd.set(QString::fromLatin1(key), KDValue(static_cast<long long>(ProfileStage::kHullProfileShape.clamp(v))));
+  };
+  // Both columns are written whichever was pressed.
+  store(bow ? "HP_B" : "HP_MS", c->iA);
+  store(bow ? "HP_MB" : "HP_S", c->iB);
+  drawHullEnd(bow, 100.0, Color(0x000000), 1.0, 25);
+  cnvProfile_->PaintFire(true);
+}
+
+void winProfile::cc2ValBow_NeedRedraw() {
+  CatchAll::run(control("cc2ValBow", "NeedRedraw"), [&] { HullShapeChanged(true); });
+}
+void winProfile::cc2ValStern_NeedRedraw() {
+  CatchAll::run(control("cc2ValStern", "NeedRedraw"), [&] { HullShapeChanged(false); });
+}
+
+// ---- position line ----
+
+void winProfile::PositionDisplay(double opacity) {
+  CatchAll::run(Where::windowMethod(kWin, QStringLiteral("PositionDisplay")), [&] {
+    opacity = std::min(100.0, std::max(0.0, opacity));
+    cnvProfile_->ClearGroup2D(cnIsotropic::enGroup2D_Property::VerticalLines);
+    positionLineOpacity = opacity;
+    const std::int64_t station = CD::dctStateMemory.value(QStringLiteral("PositionMM"));
+    cnvProfile_->DrawVerticalLine(double(station), Color(0x941100), positionLineOpacity, 3.0);
+    cnvProfile_->PaintFire(true);
+  });
+}
+
+void winProfile::KillPositionInfo() {
+  ccPos_->setVisible(false);
+  rectPos_->setVisible(false);
+}
+
+// Moving the station shows the hull at another place; it edits nothing, so
+// the closing has nothing to write back for it.
+void winProfile::ccPos_Update_Position() {
+  CatchAll::run(control("ccPos", "Update_Position"), [&] { PositionDisplay(100.0); });
+}
+
+void winProfile::rectPos_MouseUp() {
+  CatchAll::run(control("rectPos", "MouseUp"), [&] { PositionDisplay(100.0); });
+}
+
+// ---- buttons ----
+
+void winProfile::pbHelpProfileOverview_Pressed() {
+  CatchAll::run(control("pbHelpProfileOverview", "Pressed"), [&] { Help::ShowHelp(304); });
+}
+
+void winProfile::pbQuit_Pressed() { RequestQuit(); }
+
+// Developer export: the keel line at fine steps over both ends and coarse
+// steps along the flat (fixed stations, 130 samples).
+void winProfile::pbTest_Pressed() {
+  CatchAll::run(control("pbTest", "Pressed"), [&] {
+    const DesignDict& kd = KD();
+    std::vector<Point> samples;
+    auto run = [&](int first, int step, int last) {
+      for (int x = first; x <= last; x += step) samples.push_back({double(x), Hy::Y_HullProfileFromX(kd, double(x))});
+    };
+    run(0, 10, 700);
+    run(900, 200, 4600);
+    run(4610, 10, 5000);
+    FileTools::ArrayPointFolderDesktop(samples, QStringLiteral("PlatyQ"), 4, QStringLiteral("Desktop"),
+                                       QStringLiteral("PelmExport"), true);
+  });
+}
