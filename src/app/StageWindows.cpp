@@ -6,6 +6,7 @@
 #include "stages/common/StandInWindow.h"
 #include "stages/curvearea/winCurveArea.h"
 #include "stages/enterexit/winEnterExit.h"
+#include "stages/slice/winSlice.h"
 
 namespace StageWindows {
 namespace {
@@ -34,7 +35,7 @@ const std::vector<Entry>& table() {
       {S::Seamline, standIn("winSeamline", "Seamline", S::Seamline)},
       {S::Angle, standIn("winAngle", "Angle", S::Angle)},
       {S::ThreeD, standIn("win3D", "3D", S::ThreeD, /*fixedTitle=*/true)},
-      {S::Slice, standIn("winSlice", "Slice", S::Slice, /*fixedTitle=*/true)},
+      {S::Slice, [] { return new winSlice; }},
   };
   return entries;
 }

@@ -8,31 +8,14 @@
 #include <optional>
 
 #include "hull/SliceContours.h"
+#include "SliceTestSupport.h"
 #include "support/ReportRecorder.h"
 
 namespace {
 
 using namespace SliceContours;
 using SliceStations::Stations;
-using Pts = std::vector<Point>;
-
-// Stations 10 mm apart from 10 mm; a null entry is a station without an outline.
-Stations stationsOf(const std::vector<std::optional<Pts>>& outlines) {
-  Stations st;
-  st.Size(std::int64_t(outlines.size()) - 1);
-  for (size_t j = 0; j < outlines.size(); ++j) {
-    st.iFromBow[j] = 10 * std::int64_t(j + 1);
-    if (!outlines[j]) continue;
-    auto p = std::make_shared<PolylineG>();
-    p->apNuck = *outlines[j];
-    st.polyLts[j] = st.polyHalfDeck[j] = st.polyHalfHull[j] = p;
-  }
-  return st;
-}
-
-// A half section widest at the seam: deck from the centre plane at crown
-// height out to (w, 0), then down to the keel on the centre plane.
-Pts section(double w, double crown = 10.0, double keel = -5.0) { return {{0, crown}, {w, 0}, {0, keel}}; }
+using namespace SliceTestSupport;
 
 TEST(SliceSideCut, CentrePlaneRunsFromDeckToKeelAtEveryStation) {
   const Stations st = stationsOf({section(5), section(8, 20, -10), section(5)});
