@@ -9,6 +9,7 @@
 #include "stages/enterexit/winEnterExit.h"
 #include "stages/profile/winProfile.h"
 #include "stages/seamline/winSeamline.h"
+#include "stages/slice/winSlice.h"
 
 namespace StageWindows {
 namespace {
@@ -37,7 +38,7 @@ const std::vector<Entry>& table() {
       {S::Seamline, [] { return new winSeamline; }},
       {S::Angle, [] { return new winAngle; }},
       {S::ThreeD, standIn("win3D", "3D", S::ThreeD, /*fixedTitle=*/true)},
-      {S::Slice, standIn("winSlice", "Slice", S::Slice, /*fixedTitle=*/true)},
+      {S::Slice, [] { return new winSlice; }},
   };
   return entries;
 }

@@ -1,0 +1,177 @@
+// The slice window on the running program: its title, the three canvases'
+// places and captions, the contours drawn on each, the redraw on resizing,
+// the menus, and the message for a deck type it does not know.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "app/App.h"
+#include "app/MainMenuBar.h"
+#include "app/WindowManager.h"
+#include "canvas/cnIsotropic.h"
+#include "design/KayakInfo.h"
+#include "hull/SliceStations.h"
+#include "stages/slice/winSlice.h"
+#include "util/CD.h"
+#include "util/ScriptedDialogService.h"
+
+#include "support/AppFixture.h"
+#include "support/WindowCheck.h"
+
+namespace {
+
+class SliceWindow : public AppFixture {
+ protected:
+  winSlice* open(std::int64_t from = WindowManager::CurveArea) {
+    app->WM->WindowChange(from);
+    app->WM->WindowChange(WindowManager::Slice);
+    QApplication::processEvents();
+    auto* w = qobject_cast<winSlice*>(front());
+    EXPECT_NE(w, nullptr);
+    if (w) EXPECT_TRUE(w->isOpened());
+    return w;
+  }
+  QStringList messages() {
+    QStringList out;
+    for (const auto& r : dialogs->requests)
+      if (r.kind == "message") out << r.text;
+    return out;
+  }
+  static int count(const Group2DPtr& g) { return g ? g->Count() : -1; }
+  // Pixels that are not the canvas's white background.
+  static int inked(cnIsotropic* c) {
+    const QImage img = c->renderImage();
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x)
+        if (img.pixel(x, y) != qRgb(255, 255, 255)) ++n;
+    return n;
+  }
+  static void expectPlaces(winSlice* w) {
+    const QWidget* board = w->centralWidget();
+    const SliceStations::LowerViews v = SliceStations::LowerViewPlaces(board->height());
+    const int width = board->width() - 40;
+    EXPECT_EQ(w->cnvSag()->geometry(), QRect(20, 20, width, 300));
+    EXPECT_EQ(w->cnvDeck()->geometry(), QRect(20, v.deckTop, width, v.height));
+    EXPECT_EQ(w->cnvHull()->geometry(), QRect(20, v.hullTop, width, v.height));
+  }
+};
+
+TEST_F(SliceWindow, TutorDesignShowsItsThreeViews) {
+  winSlice* w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->windowTitle().startsWith("Slice"));
+  EXPECT_EQ(w->stations.LastIndex(), 998);
+  EXPECT_EQ(w->cnvSag()->xMin, -10);
+  EXPECT_EQ(w->cnvSag()->xMax, 5010);
+  EXPECT_EQ(w->cnvSag()->yMin, -108);
+  EXPECT_EQ(w->cnvSag()->yMax, 440);
+  EXPECT_EQ(w->cnvDeck()->yMax, w->bounds.maxDeckHull_Y);
+  EXPECT_EQ(w->cnvHull()->yMin, -w->bounds.maxDeckHull_Y);
+  expectPlaces(w);
+  EXPECT_EQ(w->cnvSag()->toolTip(), QString());
+  EXPECT_EQ(w->cnvDeck()->toolTip(), "Deck Overhead View");
+  EXPECT_EQ(w->cnvHull()->toolTip(), "Under Hull View");
+  EXPECT_EQ(w->pbTest()->text(), "Test");
+  EXPECT_EQ(w->pbTest2()->text(), "Test 2");
+  EXPECT_FALSE(w->pbTest()->isVisible());
+  EXPECT_FALSE(w->pbTest2()->isVisible());
+  // Side: fifteen planes (580 mm seam) cut the hull once each, then the waterline.
+  EXPECT_EQ(count(w->cnvSag()->g2D_Draw), 16);
+  EXPECT_EQ(count(w->cnvSag()->g2D_Polylines), 1);
+  // Plan views: the centre line, one group per contour line, the seam of both sides.
+  EXPECT_EQ(count(w->cnvDeck()->g2D_Draw), 1);
+  EXPECT_GE(count(w->cnvDeck()->g2D_CurveLines1), 12);
+  EXPECT_GE(count(w->cnvHull()->g2D_CurveLines1), 8);
+  EXPECT_EQ(count(w->cnvHull()->g2D_Polylines), 2);
+  for (cnIsotropic* c : {w->cnvSag(), w->cnvDeck(), w->cnvHull()}) EXPECT_GT(inked(c), 1000) << c->objectName().toStdString();
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(SliceWindow, EveryControlIsReachable) {
+  winSlice* w = open();
+  ASSERT_NE(w, nullptr);
+  WindowCheck::expectReachable(w, QSize(winSlice::kDesignWidth, winSlice::kDesignHeight));
+}
+
+TEST_F(SliceWindow, ResizingReLaysTheLowerViewsAndRedrawsWithoutDoubling) {
+  winSlice* w = open();
+  ASSERT_NE(w, nullptr);
+  const int contours = count(w->cnvDeck()->g2D_CurveLines1);
+  const double scale = w->cnvSag()->xToPixel;
+  w->resize(1600, 1000);
+  QApplication::processEvents();
+  expectPlaces(w);
+  EXPECT_GT(w->cnvDeck()->height(), 210);
+  EXPECT_GT(w->cnvSag()->xToPixel, scale);
+  w->resize(1600, 1001);
+  QApplication::processEvents();
+  EXPECT_EQ(count(w->cnvSag()->g2D_Draw), 16);
+  EXPECT_EQ(count(w->cnvDeck()->g2D_CurveLines1), contours);
+  EXPECT_EQ(count(w->cnvHull()->g2D_Polylines), 2);
+}
+
+TEST_F(SliceWindow, TheTestButtonDrawsItsMarksOnTheSideViewOnly) {
+  winSlice* w = open();
+  ASSERT_NE(w, nullptr);
+  const int deck = count(w->cnvDeck()->g2D_Draw);
+  w->pbTest2_Pressed();
+  EXPECT_EQ(count(w->cnvSag()->g2D_Draw), 16 + 4);  // three lines and the diamond
+  EXPECT_EQ(count(w->cnvSag()->g2D_VerticalLines), 2);
+  EXPECT_EQ(count(w->cnvDeck()->g2D_Draw), deck);
+}
+
+TEST_F(SliceWindow, MenusSwitchStagesAndFileCommandsLeadToTheStartWindow) {
+  const struct {
+    const char* item;
+    std::int64_t stage;
+  } cases[] = {{"FileNew", WindowManager::EnterExit},  {"FileOpen", WindowManager::EnterExit},
+               {"FileSave", WindowManager::EnterExit}, {"DesignWelcome", WindowManager::EnterExit},
+               {"DesignCurveAreas", WindowManager::CurveArea}, {"DesignPrior", WindowManager::CurveArea}};
+  for (const auto& c : cases) {
+    winSlice* w = open();
+    ASSERT_NE(w, nullptr) << c.item;
+    QAction* a = MainMenuBar::Item(w->menuBar(), c.item);
+    ASSERT_NE(a, nullptr) << c.item;
+    EXPECT_TRUE(a->isEnabled()) << c.item;
+    a->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(app->WM->windowNowEnumeration(), c.stage) << c.item;
+  }
+  winSlice* w = open();
+  ASSERT_NE(w, nullptr);
+  MainMenuBar::Item(w->menuBar(), "VisualizeSlice")->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(front(), w);
+}
+
+TEST_F(SliceWindow, QuitWithUnsavedChangesGoesToTheStartWindowFirst) {
+  winSlice* w = open();
+  ASSERT_NE(w, nullptr);
+  CD::activeName = "Skerry";
+  app->Vesk->KD.set("Draft", 99);
+  MainMenuBar::Item(w->menuBar(), "FileQuit")->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(app->WM->windowNowEnumeration(), WindowManager::EnterExit);
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_EQ(messages().front(), "Decide how to handle unsaved changes.");
+  EXPECT_TRUE(quitCodes.empty());
+}
+
+TEST_F(SliceWindow, AnUnknownDeckTypeIsNamedAndLeavesTheViewsWithoutContours) {
+  app->Vesk->KD.set("DeckType", 7);
+  winSlice* w = open();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_EQ(messages().front(), "Unexpected result in CreateAllLeft Deck: 7");
+  EXPECT_EQ(w->stations.LastIndex(), -1);
+  EXPECT_EQ(count(w->cnvSag()->g2D_Draw), 1);  // the waterline alone
+  EXPECT_EQ(count(w->cnvDeck()->g2D_CurveLines1), 0);
+  EXPECT_EQ(count(w->cnvHull()->g2D_CurveLines1), 0);
+}
+
+}  // namespace
