@@ -6,6 +6,7 @@
 #include "stages/common/StandInWindow.h"
 #include "stages/curvearea/winCurveArea.h"
 #include "stages/enterexit/winEnterExit.h"
+#include "stages/waterline/winWaterline.h"
 
 namespace StageWindows {
 namespace {
@@ -29,7 +30,7 @@ const std::vector<Entry>& table() {
       {S::EnterExit, [] { return new winEnterExit; }},
       {S::CurveArea, [] { return new winCurveArea; }},
       {S::DeckHullProfile, standIn("winProfile", "Deck & Hull Profile", S::DeckHullProfile)},
-      {S::Waterline, standIn("winWaterline", "Waterline", S::Waterline)},
+      {S::Waterline, [] { return new winWaterline; }},
       {S::CrossX, standIn("winCrossX", "Cross-Section", S::CrossX)},
       {S::Seamline, standIn("winSeamline", "Seamline", S::Seamline)},
       {S::Angle, standIn("winAngle", "Angle", S::Angle)},
