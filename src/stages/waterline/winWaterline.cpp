@@ -287,21 +287,32 @@ void winWaterline::ShowReadouts(ccTitleAskIntUpDown* c) {
   c->labUnit()->setText(c->showUnit());
 }
 
+struct winWaterline::StepperSetUp {
+  const char* title;
+  qint64 help;
+  const char* key;
+  DesignRanges::Range limits;
+  std::int64_t option, plain, shift;
+};
+
+void winWaterline::SetUpStepper(ccTitleAskIntUpDown* c, const StepperSetUp& s) {
+  c->labTitle()->setText(QString::fromLatin1(s.title));
+  c->labTitle()->ID = s.help;
+  // Shown as stored, even outside the limits: the first press clamps it.
+  c->valNow = KD().int64(QString::fromLatin1(s.key));
+  c->minValue = s.limits.min;
+  c->maxValue = s.limits.max;
+  c->unitChoice = UnitDisplay::whichImperial;
+  ShowReadouts(c);
+  c->jumpOption = s.option;
+  c->jump = s.plain;
+  c->jumpShift = s.shift;
+}
+
 void winWaterline::ccMaxWaterline_Open_Instance() {
   CatchAll::run(control("ccMaxWaterline", "Open_Instance"), [&] {
-    ccTitleAskIntUpDown* c = ccMaxWaterline_;
-    c->labTitle()->setText(QStringLiteral("Maximum Width"));
-    c->labTitle()->ID = 508;
-    // Shown as stored, even outside the limits: the first press clamps it.
-    c->valNow = KD().int64("MaxWtrWth");
-    c->minValue = WaterlineStage::kMaxWidth.min;
-    c->maxValue = WaterlineStage::kMaxWidth.max;
-    c->unitChoice = UnitDisplay::whichImperial;
-    ShowReadouts(c);
     // Steps of 2 mm keep an even full width even, so its half stays whole.
-    c->jumpOption = 2;
-    c->jump = 2;
-    c->jumpShift = 10;
+    SetUpStepper(ccMaxWaterline_, {"Maximum Width", 508, "MaxWtrWth", WaterlineStage::kMaxWidth, 2, 2, 10});
   });
 }
 
@@ -319,18 +330,9 @@ void winWaterline::ccMaxWaterline_NeedRedraw() {
 
 void winWaterline::ccLocMaxWaterline_Open_Instance() {
   CatchAll::run(control("ccLocMaxWaterline", "Open_Instance"), [&] {
-    ccTitleAskIntUpDown* c = ccLocMaxWaterline_;
-    c->labTitle()->setText(QStringLiteral("Location Maximum Width"));
-    c->labTitle()->enterColor = QColor(0x00, 0x00, 0xFF);
-    c->labTitle()->ID = 512;
-    c->valNow = KD().int64("LocMaxWtrWth");
-    c->minValue = WaterlineStage::kLocMaxWidth.min;
-    c->maxValue = WaterlineStage::kLocMaxWidth.max;
-    c->unitChoice = UnitDisplay::whichImperial;
-    ShowReadouts(c);
-    c->jumpOption = 10;
-    c->jump = 10;
-    c->jumpShift = 50;
+    ccLocMaxWaterline_->labTitle()->enterColor = QColor(0x00, 0x00, 0xFF);
+    SetUpStepper(ccLocMaxWaterline_,
+                 {"Location Maximum Width", 512, "LocMaxWtrWth", WaterlineStage::kLocMaxWidth, 10, 10, 50});
   });
 }
 

@@ -101,7 +101,10 @@ class winWaterline : public StageWindowBase {
   void DrawHalf(bool bow, double opacity, Color colour, double width, std::int64_t steps);
   void CommitCurve(const std::vector<Point>& points, const QString& key, double opacity, Color colour, double width);
   void DrawBothHalves();
+  // What a titled stepper is given when it opens.
+  struct StepperSetUp;
   static void ShowReadouts(ccTitleAskIntUpDown* c);
+  void SetUpStepper(ccTitleAskIntUpDown* c, const StepperSetUp& s);
   DesignDict& KD() const;
 
   cnIsotropic* cnvWaterline_ = nullptr;
