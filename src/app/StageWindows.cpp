@@ -10,6 +10,7 @@
 #include "stages/profile/winProfile.h"
 #include "stages/seamline/winSeamline.h"
 #include "stages/slice/winSlice.h"
+#include "stages/waterline/winWaterline.h"
 
 namespace StageWindows {
 namespace {
@@ -33,7 +34,7 @@ const std::vector<Entry>& table() {
       {S::EnterExit, [] { return new winEnterExit; }},
       {S::CurveArea, [] { return new winCurveArea; }},
       {S::DeckHullProfile, [] { return new winProfile; }},
-      {S::Waterline, standIn("winWaterline", "Waterline", S::Waterline)},
+      {S::Waterline, [] { return new winWaterline; }},
       {S::CrossX, standIn("winCrossX", "Cross-Section", S::CrossX)},
       {S::Seamline, [] { return new winSeamline; }},
       {S::Angle, [] { return new winAngle; }},
