@@ -4,6 +4,7 @@
 
 #include "stages/common/StageHost.h"
 #include "stages/common/StandInWindow.h"
+#include "stages/crossx/winCrossX.h"
 #include "stages/curvearea/winCurveArea.h"
 #include "stages/enterexit/winEnterExit.h"
 
@@ -30,7 +31,7 @@ const std::vector<Entry>& table() {
       {S::CurveArea, [] { return new winCurveArea; }},
       {S::DeckHullProfile, standIn("winProfile", "Deck & Hull Profile", S::DeckHullProfile)},
       {S::Waterline, standIn("winWaterline", "Waterline", S::Waterline)},
-      {S::CrossX, standIn("winCrossX", "Cross-Section", S::CrossX)},
+      {S::CrossX, [] { return new winCrossX; }},
       {S::Seamline, standIn("winSeamline", "Seamline", S::Seamline)},
       {S::Angle, standIn("winAngle", "Angle", S::Angle)},
       {S::ThreeD, standIn("win3D", "3D", S::ThreeD, /*fixedTitle=*/true)},
