@@ -29,6 +29,16 @@ winCrossX* openCrossX(App& program) {
   return qobject_cast<winCrossX*>(program.WM->FrontmostVisibleDocumentWindow());
 }
 
+void renderSection(winCrossX* w) {
+  QImage picture = w->cnvMainXS()->renderImage();
+  benchmark::DoNotOptimize(picture.constBits());
+}
+
+void closeAll(App& program) {
+  program.WM->CloseAllButForemost(0);
+  QApplication::processEvents();
+}
+
 // Stations 1000 .. 4000 mm, a new one each step, as a drag visits them.
 void BM_CrossXStationStep(benchmark::State& state) {
   BenchApp::app();
@@ -45,11 +55,9 @@ void BM_CrossXStationStep(benchmark::State& state) {
     v = v >= 400 ? 100 : v + 1;
     s->setValueSilently(v);
     w->slChangePosition_Instance_ValueChanged();
-    QImage picture = w->cnvMainXS()->renderImage();
-    benchmark::DoNotOptimize(picture.constBits());
+    renderSection(w);
   }
-  program.WM->CloseAllButForemost(0);
-  QApplication::processEvents();
+  closeAll(program);
 }
 BENCHMARK(BM_CrossXStationStep)->Unit(benchmark::kMillisecond);
 
@@ -66,11 +74,9 @@ void BM_CrossXBodyPlanBoth(benchmark::State& state) {
   w->rgBowStern()->button(3)->setChecked(true);
   for (auto _ : state) {
     w->DrawMultiPosition();
-    QImage picture = w->cnvMainXS()->renderImage();
-    benchmark::DoNotOptimize(picture.constBits());
+    renderSection(w);
   }
-  program.WM->CloseAllButForemost(0);
-  QApplication::processEvents();
+  closeAll(program);
 }
 BENCHMARK(BM_CrossXBodyPlanBoth)->Unit(benchmark::kMillisecond);
 
