@@ -5,6 +5,7 @@
 #include "stages/angle/winAngle.h"
 #include "stages/common/StageHost.h"
 #include "stages/common/StandInWindow.h"
+#include "stages/crossx/winCrossX.h"
 #include "stages/curvearea/winCurveArea.h"
 #include "stages/enterexit/winEnterExit.h"
 #include "stages/profile/winProfile.h"
@@ -35,7 +36,7 @@ const std::vector<Entry>& table() {
       {S::CurveArea, [] { return new winCurveArea; }},
       {S::DeckHullProfile, [] { return new winProfile; }},
       {S::Waterline, [] { return new winWaterline; }},
-      {S::CrossX, standIn("winCrossX", "Cross-Section", S::CrossX)},
+      {S::CrossX, [] { return new winCrossX; }},
       {S::Seamline, [] { return new winSeamline; }},
       {S::Angle, [] { return new winAngle; }},
       {S::ThreeD, standIn("win3D", "3D", S::ThreeD, /*fixedTitle=*/true)},
