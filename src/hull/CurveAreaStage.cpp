@@ -75,6 +75,7 @@ double CenterOfBuoyancyMM(const std::vector<double>& areas, std::int64_t first, 
 void RefillHull(DesignDict& kd) {
   Hy::FillDeckProfile(kd);
   Hy::PolyDeckProfile(kd, 50);
+  Hy::StoreKeelControlPoints(kd);
   Hy::FillCurveArea(kd);
   Hy::PolyHullProfile(kd, 20);
   Hy::FillBirdSideSeamline(kd);
@@ -88,7 +89,9 @@ void RefillHull(DesignDict& kd) {
 
 UWXS::HeldDisplacement HeldDisplacementNow(DesignDict& kd) {
   const std::int64_t length = kd.int64(QStringLiteral("Length"));
-  const bool filled = std::int64_t(Hy::waL.size()) == length + 1 ? Hy::FillCurveArea(kd) : Hy::FillAll(kd);
+  const bool filled = std::int64_t(Hy::waL.size()) == length + 1
+                          ? Hy::StoreKeelControlPoints(kd) && Hy::FillCurveArea(kd)
+                          : Hy::FillAll(kd);
   if (!filled) return {};
   UWXS::MarkOutOfDate();
   return UWXS::CheckHeldDisplacement(kd);
