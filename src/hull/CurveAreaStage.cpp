@@ -89,9 +89,7 @@ void RefillHull(DesignDict& kd) {
 
 UWXS::HeldDisplacement HeldDisplacementNow(DesignDict& kd) {
   const std::int64_t length = kd.int64(QStringLiteral("Length"));
-  const bool filled = std::int64_t(Hy::waL.size()) == length + 1
-                          ? Hy::StoreKeelControlPoints(kd) && Hy::FillCurveArea(kd)
-                          : Hy::FillAll(kd);
+  const bool filled = std::int64_t(Hy::waL.size()) == length + 1 ? Hy::FillCurveArea(kd) : Hy::FillAll(kd);
   if (!filled) return {};
   UWXS::MarkOutOfDate();
   return UWXS::CheckHeldDisplacement(kd);
