@@ -77,12 +77,29 @@ Range LocMaxSeamWidthRange(std::int64_t length) {
   return {kLocMaxSeamWidth.min, std::min(length - 10, kLocMaxSeamWidth.max)};
 }
 
-Range FlatStartRange(std::int64_t enter, std::int64_t leave) { return {enter + 50, leave - 100}; }
+Range EnterRange(std::int64_t length, std::int64_t seamHtBow, std::int64_t hullStartFlat) {
+  const Range r = EnterRange(length, seamHtBow);
+  return {r.min, std::max(r.min, std::min(r.max, hullStartFlat - kFlatInsideWaterline))};
+}
+Range LeaveRange(std::int64_t length, std::int64_t seamHtStern, std::int64_t hullEndFlat) {
+  const Range r = LeaveRange(length, seamHtStern);
+  return {std::min(r.max, std::max(r.min, hullEndFlat + kFlatInsideWaterline)), r.max};
+}
+
+Range FlatStartRange(std::int64_t enter, std::int64_t leave) {
+  return {enter + kFlatInsideWaterline, leave - kFlatInsideWaterline};
+}
 Range FlatEndRange(std::int64_t enter, std::int64_t leave, std::int64_t flatStart) {
   // The start's gap is a floor pushed up within the end's own range; the
   // range's lower end still wins when its ends cross.
-  const Range own{enter + 100, leave - 50};
+  const Range own = FlatStartRange(enter, leave);
   return {std::max(own.min, std::min(flatStart + kFlatGap, own.max)), own.max};
+}
+Range FlatStartArrowLimits(std::int64_t enter, std::int64_t leave) {
+  return {enter + 50, leave - kFlatInsideWaterline};
+}
+Range FlatEndArrowLimits(std::int64_t enter, std::int64_t leave) {
+  return {enter + kFlatInsideWaterline, leave - 50};
 }
 
 std::int64_t MaxWaterlineWidthAllowed(std::int64_t maxSeamWidth) { return maxSeamWidth - 2; }

@@ -66,6 +66,13 @@ const std::vector<FixedRange>& FixedRanges();
 inline constexpr std::int64_t kLocMaxAreaGap = 10;
 // The flat of the keel line ends at least this far aft of its start.
 inline constexpr std::int64_t kFlatGap = 20;
+// The one rule between the waterline's ends and the keel's flat, kept by
+// every stage: "Enter" lies at least this far forward of "HullStartFlat" and
+// "Leave" this far aft of "HullEndFlat". Where the flats are set the flats
+// give way (FlatStartRange, FlatEndRange); where "Enter" or "Leave" is set
+// in the profile stage it gives way (the three-argument EnterRange and
+// LeaveRange). A design that keeps it is rewritten by neither stage.
+inline constexpr std::int64_t kFlatInsideWaterline = 100;
 // Deck points lie at least this far apart along the hull, and this far from
 // either end (the spacing the deck relaxation keeps when the profile closes).
 inline constexpr std::int64_t kDeckPointSpacing = 6;
@@ -84,16 +91,26 @@ std::int64_t LeaveSeamBound(std::int64_t length, std::int64_t seamHtStern);
 // "Enter" and "Leave" with the seam bounds applied inside their ranges.
 Range EnterRange(std::int64_t length, std::int64_t seamHtBow);
 Range LeaveRange(std::int64_t length, std::int64_t seamHtStern);
+// The same, and kFlatInsideWaterline short of the flat: "Enter" at most
+// HullStartFlat − 100, "Leave" at least HullEndFlat + 100. Where that crosses
+// the seam bound, the seam bound wins.
+Range EnterRange(std::int64_t length, std::int64_t seamHtBow, std::int64_t hullStartFlat);
+Range LeaveRange(std::int64_t length, std::int64_t seamHtStern, std::int64_t hullEndFlat);
 // "LocMaxArea", and "LocMaxWtrWth" within its control's limits: inside the
 // waterline by kLocMaxAreaGap.
 Range LocMaxAreaRange(std::int64_t enter, std::int64_t leave);
 Range LocMaxWaterlineWidthRange(std::int64_t enter, std::int64_t leave);
 // "LocMaxSeamWth" within its control's limits and 10 mm inside the hull.
 Range LocMaxSeamWidthRange(std::int64_t length);
-// "HullStartFlat": Enter + 50 to Leave − 100. "HullEndFlat": Enter + 100 to
-// Leave − 50, and at least kFlatGap aft of the start.
+// "HullStartFlat" and "HullEndFlat": Enter + 100 to Leave − 100
+// (kFlatInsideWaterline), the end at least kFlatGap aft of the start.
 Range FlatStartRange(std::int64_t enter, std::int64_t leave);
 Range FlatEndRange(std::int64_t enter, std::int64_t leave, std::int64_t flatStart);
+// The profile stage's flat controls stop their arrows 50 mm short of the
+// waterline end nearer to them (the start at Enter + 50, the end at
+// Leave − 50); a press there is brought into the ranges above.
+Range FlatStartArrowLimits(std::int64_t enter, std::int64_t leave);
+Range FlatEndArrowLimits(std::int64_t enter, std::int64_t leave);
 // The waterline stays at least 2 mm narrower than the seam; a wider one is
 // cut to the largest even width not above MaxSeamWth − 2.
 std::int64_t MaxWaterlineWidthAllowed(std::int64_t maxSeamWidth);

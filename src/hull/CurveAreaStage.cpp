@@ -75,6 +75,7 @@ double CenterOfBuoyancyMM(const std::vector<double>& areas, std::int64_t first, 
 void RefillHull(DesignDict& kd) {
   Hy::FillDeckProfile(kd);
   Hy::PolyDeckProfile(kd, 50);
+  Hy::StoreKeelControlPoints(kd);
   Hy::FillCurveArea(kd);
   Hy::PolyHullProfile(kd, 20);
   Hy::FillBirdSideSeamline(kd);

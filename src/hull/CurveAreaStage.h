@@ -44,9 +44,9 @@ void ClampStageValues(DesignDict& kd);
 // in kLength.
 void ApplyLength(DesignDict& kd, std::int64_t newLength);
 
-// Keeps "HullStartFlat" within [Enter + 50, Leave − 100] and "HullEndFlat"
-// within [Enter + 100, Leave − 50] and 20 aft of the start (the design's
-// flat ranges); the lower bound wins when they cross.
+// Keeps "HullStartFlat" and "HullEndFlat" within [Enter + 100, Leave − 100]
+// and the end 20 aft of the start (the design's flat ranges, the rule the
+// profile stage keeps too); the lower bound wins when they cross.
 void ClampFlats(DesignDict& kd);
 
 // Area-weighted mean index of areas[first..last] (indices brought into the
@@ -54,7 +54,8 @@ void ClampFlats(DesignDict& kd);
 // zero sum.
 double CenterOfBuoyancyMM(const std::vector<double>& areas, std::int64_t first, std::int64_t last, double& total);
 
-// What leaving the stage after an edit refills: the deck, the keel line and
+// What leaving the stage after an edit refills: the deck, the keel line (its
+// overhang control points re-derived and stored first) and
 // areas, the seam and the waterline with their polylines and derived data;
 // the underwater sections are marked out of date.
 void RefillHull(DesignDict& kd);

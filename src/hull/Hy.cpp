@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/BezData.h"
 #include "geometry/MathMethods.h"
 #include "geometry/MathRtrnDou.h"
 #include "geometry/curves/Catmull.h"
 #include "hull/HullKeys.h"
+#include "hull/ProfileHull.h"
 #include "hull/Pyl.h"
 #include "util/CatchAll.h"
 #include "util/Numeric.h"
@@ -178,10 +180,12 @@ double underWater(bool bow, double x, double a, double b, double h, std::int64_t
 struct KeelKeys {
   std::int64_t length, enter, leave, startFlat, endFlat, b, mb, ms, s;
   double hb, hs, draft;
-  Point cb, ce, cl, cs;
+  // The overhangs as their constructions give them for these values; an end
+  // whose waterline node lies at its tip has none.
+  std::optional<BezData> bow, stern;
 };
 
-KeelKeys readKeel(const DesignDict& d, bool check) {
+KeelKeys readKeel(const DesignDict& d, bool check, bool fallbackLog = false) {
   KeelKeys k{};
   k.length = HullKeys::whole(d, "Length");
   k.hb = HullKeys::real(d, "SeamHtBow");
@@ -195,16 +199,17 @@ KeelKeys readKeel(const DesignDict& d, bool check) {
   k.mb = HullKeys::whole(d, "HP_MB");
   k.ms = HullKeys::whole(d, "HP_MS");
   k.s = HullKeys::whole(d, "HP_S");
-  k.cb = {HullKeys::real(d, "CP_HullBowX"), HullKeys::real(d, "CP_HullBowY")};
-  k.ce = {HullKeys::real(d, "CP_HullEnterX"), HullKeys::real(d, "CP_HullEnterY")};
-  k.cl = {HullKeys::real(d, "CP_HullLeaveX"), HullKeys::real(d, "CP_HullLeaveY")};
-  k.cs = {HullKeys::real(d, "CP_HullSternX"), HullKeys::real(d, "CP_HullSternY")};
   if (check) {
     requirePositive("Length", double(k.length));
     requireWaterlineEnds(k.length, k.enter, k.leave);
     requirePositive("Draft", k.draft);
     for (const char* key : {"HP_B", "HP_MB", "HP_MS", "HP_S"}) requireShape(d, key);
   }
+  // Derived afresh rather than read from the stored "CP_Hull…" keys: keys
+  // left from before "Length", "Enter", "Leave" or the flats moved would put
+  // the control points outside their overhang, and the Bezier would loop.
+  if (k.enter > 0) k.bow = ProfileHull::BowOverhang(d, fallbackLog);
+  if (k.leave < k.length) k.stern = ProfileHull::SternOverhang(d, fallbackLog);
   return k;
 }
 
@@ -213,12 +218,13 @@ double keelAt(const KeelKeys& k, double x) {
   if (x == double(k.length)) return k.hs;
   if (x == double(k.enter)) return 0.0;
   if (x == double(k.leave)) return 0.0;
-  if (x <= double(k.enter)) {
-    return MathRtrnDou::TryBezierY_FromKnownX({0.0, k.hb}, {double(k.enter), 0.0}, k.cb, k.ce, x).value_or(0.0);
+  if (x <= double(k.enter) && k.bow) {
+    const BezData& b = *k.bow;
+    return MathRtrnDou::TryBezierY_FromKnownX(b.endPt2, b.endPt1, b.controlPt2, b.controlPt1, x).value_or(0.0);
   }
-  if (x >= double(k.leave)) {
-    return MathRtrnDou::TryBezierY_FromKnownX({double(k.leave), 0.0}, {double(k.length), k.hs}, k.cl, k.cs, x)
-        .value_or(0.0);
+  if (x >= double(k.leave) && k.stern) {
+    const BezData& s = *k.stern;
+    return MathRtrnDou::TryBezierY_FromKnownX(s.endPt1, s.endPt2, s.controlPt1, s.controlPt2, x).value_or(0.0);
   }
   if (x < double(k.startFlat))
     return underWater(true, x, double(k.enter), double(k.startFlat), -k.draft, k.mb, k.b);
@@ -484,6 +490,15 @@ bool FillBirdSideSeamline(DesignDict& design) {
   });
 }
 
+bool StoreKeelControlPoints(DesignDict& design) {
+  return CatchAll::run(at("StoreKeelControlPoints"), false, [&] {
+    const KeelKeys k = readKeel(design, false, true);
+    if (k.bow) ProfileHull::StoreBowControlPoints(design, *k.bow);
+    if (k.stern) ProfileHull::StoreSternControlPoints(design, *k.stern);
+    return true;
+  });
+}
+
 bool FillHullProfile(const DesignDict& design) {
   return CatchAll::run(at("FillHullProfile"), false, [&] {
     const KeelKeys k = readKeel(design, true);
@@ -552,7 +567,8 @@ bool FillAll(DesignDict& design) {
     return true;
   });
   if (!accepted) return false;
-  bool ok = FillCurveArea(design);
+  bool ok = StoreKeelControlPoints(design);
+  ok = FillCurveArea(design) && ok;
   ok = FillDeckProfile(design) && ok;
   ok = FillBirdSideSeamline(design) && ok;
   ok = FillWaterline(design) && ok;

@@ -63,6 +63,13 @@ std::int64_t riHighestDeck(const DesignDict& design);
 // ---- Fills ----
 bool FillWaterline(const DesignDict& design);
 bool FillBirdSideSeamline(DesignDict& design);  // also writes "SeamHtLow"
+// The keel line's overhangs are sampled from the control points their
+// constructions (ProfileHull) give for the design's present values, never
+// from the stored "CP_Hull…" keys, so no stale key makes a loop. This writes
+// those points into the design (as doubles), where they are saved and read
+// by the profile stage; an end whose waterline node lies at its tip keeps
+// its keys. FillAll runs it; so does every stage's refill on leaving.
+bool StoreKeelControlPoints(DesignDict& design);
 bool FillHullProfile(const DesignDict& design);  // also refills the keel strip
 bool FillUW_HalfSlab(const DesignDict& design);  // from the present htHP
 bool FillCurveArea(const DesignDict& design);    // refills keel line and strip first

@@ -42,6 +42,8 @@ struct Line {
   Point a, b;
 };
 
+enum class Fallback { Log, Quiet };
+
 // Where the line from `from` through `toward` meets the half-height line and
 // where it meets the overhang midline, the nearer of the two to `from` (on
 // equal distances the midline's). A line parallel to one of them meets only
@@ -61,7 +63,7 @@ std::optional<Point> nearerMeeting(const Point& from, const Point& toward, const
 // second point of the fixed line through the head, probe the quarter curve's
 // point at the probe angle.
 BezData overhang(const char* end, const Point& node, const Point& head, const Point& headStep, const Point& probe,
-                 const Line& half, const Line& mid) {
+                 const Line& half, const Line& mid, Fallback fallback) {
   const auto headCp = nearerMeeting(head, headStep, half, mid);
   if (!headCp) {
     throw InvalidArgumentException(QStringLiteral("The %1 line through the head meets no construction line.")
@@ -72,7 +74,8 @@ BezData overhang(const char* end, const Point& node, const Point& head, const Po
     // The quarter curve leaves the node in no usable direction (no run and no
     // drop at the probe angle): stand the control point straight above the
     // node at half the head height, as a vertical tangent would.
-    SysLog::write(QStringLiteral("ProfileHull: the %1 waterline tangent meets neither construction line; its "
+    if (fallback == Fallback::Log)
+      SysLog::write(QStringLiteral("ProfileHull: the %1 waterline tangent meets neither construction line; its "
                                  "control point is put above the waterline node at half the seam height.")
                       .arg(QString::fromLatin1(end)));
     nodeCp = Point{node.x, half.a.y};
@@ -101,7 +104,7 @@ EndValues readEnd(const DesignDict& kd, const EndKeys& k) {
           real(kd, "Draft"),  whole(kd, k.heightShape), whole(kd, k.runShape)};
 }
 
-BezData bowBezier(const DesignDict& kd) {
+BezData bowBezier(const DesignDict& kd, Fallback fallback = Fallback::Log) {
   const EndValues v = readEnd(kd, kBowEnd);
   const double h = v.seamHt, e = v.node;
   if (!(e > 0.0)) {
@@ -116,10 +119,10 @@ BezData bowBezier(const DesignDict& kd) {
   const Point probe = quarterPoint(node, run, -depth, kProbeAngle, v.runShape, v.heightShape);
   const Line half{{0.0, h / 2.0}, {1.0, h / 2.0}};
   const Line mid{{e / 2.0, 0.0}, {e / 2.0, 1.0}};
-  return overhang("bow", node, head, {1.0, h - kHeadFall}, probe, half, mid);
+  return overhang("bow", node, head, {1.0, h - kHeadFall}, probe, half, mid, fallback);
 }
 
-BezData sternBezier(const DesignDict& kd) {
+BezData sternBezier(const DesignDict& kd, Fallback fallback = Fallback::Log) {
   const double length = real(kd, "Length");
   const EndValues v = readEnd(kd, kSternEnd);
   const double h = v.seamHt, l = v.node;
@@ -138,22 +141,26 @@ BezData sternBezier(const DesignDict& kd) {
   const double m = l + (length - l) / 2.0;
   const Line half{{length, h / 2.0}, {length - 1.0, h / 2.0}};
   const Line mid{{m, 0.0}, {m, 1.0}};
-  return overhang("stern", node, head, {length - 1.0, h - kHeadFall}, probe, half, mid);
+  return overhang("stern", node, head, {length - 1.0, h - kHeadFall}, probe, half, mid, fallback);
 }
 
-void storeBow(DesignDict& kd, const BezData& s) {
+}  // namespace
+
+void StoreBowControlPoints(DesignDict& kd, const BezData& s) {
   kd.set(QStringLiteral("CP_HullBowX"), s.controlPt2.x);
   kd.set(QStringLiteral("CP_HullBowY"), s.controlPt2.y);
   kd.set(QStringLiteral("CP_HullEnterX"), s.controlPt1.x);
   kd.set(QStringLiteral("CP_HullEnterY"), s.controlPt1.y);
 }
 
-void storeStern(DesignDict& kd, const BezData& s) {
+void StoreSternControlPoints(DesignDict& kd, const BezData& s) {
   kd.set(QStringLiteral("CP_HullLeaveX"), s.controlPt1.x);
   kd.set(QStringLiteral("CP_HullLeaveY"), s.controlPt1.y);
   kd.set(QStringLiteral("CP_HullSternX"), s.controlPt2.x);
   kd.set(QStringLiteral("CP_HullSternY"), s.controlPt2.y);
 }
+
+namespace {
 
 // Samples 0 .. steps of the quarter curve from w toward the flat point.
 std::vector<Point> quarterSamples(const Point& w, double dx, double dy, std::int64_t steps, std::int64_t runShape,
@@ -225,6 +232,14 @@ bool underWaterValid(double xStart, double xEnd, std::int64_t expX, std::int64_t
 
 }  // namespace
 
+BezData BowOverhang(const DesignDict& kd, bool logFallback) {
+  return bowBezier(kd, logFallback ? Fallback::Log : Fallback::Quiet);
+}
+
+BezData SternOverhang(const DesignDict& kd, bool logFallback) {
+  return sternBezier(kd, logFallback ? Fallback::Log : Fallback::Quiet);
+}
+
 std::optional<BezData> BowBezier(const DesignDict& kd) {
   return CatchAll::run(at("BowBezier"), std::optional<BezData>{}, [&] { return std::optional{bowBezier(kd)}; });
 }
@@ -236,7 +251,7 @@ std::optional<BezData> SternBezier(const DesignDict& kd) {
 std::optional<BezData> CreateBowBezier(DesignDict& kd) {
   return CatchAll::run(at("CreateBowBezier"), std::optional<BezData>{}, [&] {
     const BezData s = bowBezier(kd);
-    storeBow(kd, s);
+    StoreBowControlPoints(kd, s);
     return std::optional{s};
   });
 }
@@ -244,7 +259,7 @@ std::optional<BezData> CreateBowBezier(DesignDict& kd) {
 std::optional<BezData> CreateSternBezier(DesignDict& kd) {
   return CatchAll::run(at("CreateSternBezier"), std::optional<BezData>{}, [&] {
     const BezData s = sternBezier(kd);
-    storeStern(kd, s);
+    StoreSternControlPoints(kd, s);
     return std::optional{s};
   });
 }
@@ -253,8 +268,8 @@ bool DeriveHullControlPoints(DesignDict& kd) {
   return CatchAll::run(at("DeriveHullControlPoints"), false, [&] {
     const BezData bow = bowBezier(kd);
     const BezData stern = sternBezier(kd);
-    storeBow(kd, bow);
-    storeStern(kd, stern);
+    StoreBowControlPoints(kd, bow);
+    StoreSternControlPoints(kd, stern);
     return true;
   });
 }

@@ -19,8 +19,10 @@
 // always lie between the node and the head, so the curve never loops.
 //
 // The control points live in the design under "CP_HullBowX" .. "CP_HullSternY"
-// (always written as doubles), where Hy reads them when it samples the keel
-// line. A construction reads every value it needs before it writes any key:
+// (always written as doubles), saved with it. Hy builds the same overhangs
+// afresh whenever it samples the keel line, and stores them, so keys left
+// from before a change in another stage never shape the keel line.
+// A construction reads every value it needs before it writes any key:
 // a failure (a missing key, an overhang of no length) is reported once and
 // leaves all four keys of that end as they were.
 //
@@ -58,6 +60,16 @@ std::optional<BezData> CreateSternBezier(DesignDict& kd);
 // "Length", "Enter", "Leave", "Draft", the flats, the seam heights and the
 // hull-profile shape values.
 bool DeriveHullControlPoints(DesignDict& kd);
+
+// For the keel-line sampling, which re-derives the overhangs at every fill
+// inside its own catch-all: the same constructions, throwing where the forms
+// above report; logFallback false keeps the fallback's log line for the
+// caller that stores the points.
+BezData BowOverhang(const DesignDict& kd, bool logFallback);
+BezData SternOverhang(const DesignDict& kd, bool logFallback);
+// Writes one end's control points under its four keys, as doubles.
+void StoreBowControlPoints(DesignDict& kd, const BezData& bow);
+void StoreSternControlPoints(DesignDict& kd, const BezData& stern);
 
 // ---- Underwater quarter curves ----
 // The keel line from the waterline node down to the flat, sampled at steps

@@ -88,12 +88,10 @@ void evenOutDeckPoints(DesignDict& kd) {
 // ---- limits ----
 
 Range FlatStartLimits(const DesignDict& kd) {
-  return DesignRanges::FlatStartRange(readWhole(kd, "Enter"), readWhole(kd, "Leave"));
+  return DesignRanges::FlatStartArrowLimits(readWhole(kd, "Enter"), readWhole(kd, "Leave"));
 }
 Range FlatEndLimits(const DesignDict& kd) {
-  // Without a start the range is the end's own, Enter + 100 .. Leave − 50.
-  const std::int64_t enter = readWhole(kd, "Enter");
-  return DesignRanges::FlatEndRange(enter, readWhole(kd, "Leave"), enter);
+  return DesignRanges::FlatEndArrowLimits(readWhole(kd, "Enter"), readWhole(kd, "Leave"));
 }
 Range EnterLimits(const DesignDict& kd) { return DesignRanges::EnterRange(readWhole(kd, "Length")); }
 Range LeaveLimits(const DesignDict& kd) { return DesignRanges::LeaveRange(readWhole(kd, "Length")); }
@@ -107,12 +105,10 @@ Range FlatEndRange(const DesignDict& kd) {
   return {std::min(hi, readWhole(kd, "HullStartFlat") + DesignRanges::kFlatGap), hi};
 }
 Range EnterRange(const DesignDict& kd) {
-  const Range r = DesignRanges::EnterRange(readWhole(kd, "Length"), readWhole(kd, "SeamHtBow"));
-  return {r.min, std::max(r.min, std::min(r.max, readWhole(kd, "HullStartFlat") - kFlatInsideWaterline))};
+  return DesignRanges::EnterRange(readWhole(kd, "Length"), readWhole(kd, "SeamHtBow"), readWhole(kd, "HullStartFlat"));
 }
 Range LeaveRange(const DesignDict& kd) {
-  const Range r = DesignRanges::LeaveRange(readWhole(kd, "Length"), readWhole(kd, "SeamHtStern"));
-  return {std::min(r.max, std::max(r.min, readWhole(kd, "HullEndFlat") + kFlatInsideWaterline)), r.max};
+  return DesignRanges::LeaveRange(readWhole(kd, "Length"), readWhole(kd, "SeamHtStern"), readWhole(kd, "HullEndFlat"));
 }
 
 std::int64_t ApplyFlatStart(DesignDict& kd, std::int64_t pressed) {
@@ -211,6 +207,7 @@ WriteBackResult WriteBack(DesignDict& kd, const QString& deckPtsText, bool userM
     if (ChangeDetector::IsGroupChanged(kd, Group::htHP)) {
       // The keel strip and the section areas follow the keel line; refilled
       // together they stay in step with the design the next stage reads.
+      Hy::StoreKeelControlPoints(kd);
       if (Hy::FillCurveArea(kd)) {
         Hy::PolyHullProfile(kd, 20);
         ChangeDetector::StoreGroup(kd, Group::htHP);

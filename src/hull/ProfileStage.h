@@ -30,12 +30,12 @@ using Range = DesignRanges::Range;
 inline constexpr Range kDraft = DesignRanges::kDraft;
 inline constexpr Range kSeamHeight = DesignRanges::kSeamHeight;
 inline constexpr Range kHullProfileShape = DesignRanges::kHullProfileShape;
-// The flat of the keel line stays this far inside the waterline's ends once
-// a flat or an end has been moved in this stage.
-inline constexpr std::int64_t kFlatInsideWaterline = 100;
+// The flat of the keel line stays this far inside the waterline's ends: the
+// design's one rule, which the curve-of-areas stage keeps as well.
+inline constexpr std::int64_t kFlatInsideWaterline = DesignRanges::kFlatInsideWaterline;
 
-Range FlatStartLimits(const DesignDict& kd);  // Enter + 50 .. Leave − 100
-Range FlatEndLimits(const DesignDict& kd);    // Enter + 100 .. Leave − 50
+Range FlatStartLimits(const DesignDict& kd);  // arrows: Enter + 50 .. Leave − 100
+Range FlatEndLimits(const DesignDict& kd);    // arrows: Enter + 100 .. Leave − 50
 Range EnterLimits(const DesignDict& kd);      // 10 .. Length ÷ 3
 Range LeaveLimits(const DesignDict& kd);      // 0.66 × Length .. Length − 10
 
@@ -47,9 +47,9 @@ Range FlatEndRange(const DesignDict& kd);
 // "Enter": at least the bow seam's bound (SeamHtBow ÷ 10 + 1, rounded up)
 // and at most HullStartFlat − 100, within the length's range; "Leave" the
 // mirror image with SeamHtStern and HullEndFlat + 100. The same rule as the
-// flats' ranges above seen from the other side, so a value one control
-// allows is never moved by the other; where the bounds cross, the seam's
-// bound wins.
+// flats' ranges above seen from the other side (DesignRanges), so a value
+// one control or stage allows is never moved by another; where the bounds
+// cross, the seam's bound wins.
 Range EnterRange(const DesignDict& kd);
 Range LeaveRange(const DesignDict& kd);
 

@@ -54,8 +54,8 @@ TEST(DesignRanges, EachRangeAtBothEnds) {
       {"DeckBezierShallow", 1, 9}, {"Hollowness", 20, 45},      {"ArchFlatness", 0, 30},
       {"ArchSharpness", 1, 20},    {"MaxWtrWth", 250, 578},     {"LocMaxWtrWth", 239, 4957},
       {"LocMaxSeamWth", 150, 4990}, {"SideAngleDegree", 0, 20}, {"BottomAngleDegree", 0, 10},
-      {"LocMaxArea", 239, 4957},   {"HullEndFlat", 670, 4917},  {"Enter", 34, 1667, true},
-      {"Leave", 3300, 4981, true}, {"HullStartFlat", 279, 4867, true},
+      {"LocMaxArea", 239, 4957},   {"HullEndFlat", 670, 4867},  {"Enter", 34, 1667, true},
+      {"Leave", 3300, 4981, true}, {"HullStartFlat", 329, 4867, true},
       {"Length", 300, 15000, true}, {"MaxSeamWth", 300, 3000, true}, {"SeamHtStern", 10, 1000, true},
   };
   for (const auto& c : cases) {
@@ -125,7 +125,8 @@ TEST(DesignRanges, MissingRangedKeysGetTheirDefaultsOthersStayMissing) {
 // hull follows it in order.
 //   Leave: 0.66 × 300 = 198 .. 290, stern seam 180 caps it at 300 − 19 = 281
 //   Enter: 10 .. 100, bow seam 330 needs 34 or more; 229 -> 100
-//   LocMaxArea: 110 .. 271; flat start: 150 .. 181; flat end: 201 .. 231
+//   LocMaxArea: 110 .. 271; the flats 100 mm inside the waterline: 200 .. 181,
+//   crossed, so both flats go to 200
 //   LocMaxWtrWth: 120 .. 271; LocMaxSeamWth: 150 .. 290
 //   deck points: only (60, 430) lies inside a 300 mm hull
 TEST(DesignRanges, ZeroLengthBringsEverythingAlongTheHullWithIt) {
@@ -137,7 +138,7 @@ TEST(DesignRanges, ZeroLengthBringsEverythingAlongTheHullWithIt) {
       const char* key;
       std::int64_t want;
     } expected[] = {{"Length", 300},       {"Leave", 281},         {"Enter", 100},
-                    {"LocMaxArea", 271},   {"HullStartFlat", 181}, {"HullEndFlat", 231},
+                    {"LocMaxArea", 271},   {"HullStartFlat", 200}, {"HullEndFlat", 200},
                     {"LocMaxWtrWth", 271}, {"LocMaxSeamWth", 290}};
     for (const auto& e : expected) EXPECT_EQ(kd.int64(e.key), e.want) << e.key;
     EXPECT_EQ(kd.text("DeckPts"), "60,430");

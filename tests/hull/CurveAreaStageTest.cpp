@@ -8,6 +8,7 @@
 #include "design/DesignText.h"
 #include "design/KayakInfo.h"
 #include "hull/CurveAreaStage.h"
+#include "hull/HullRebuild.h"
 #include "design/DesignRanges.h"
 
 namespace {
@@ -95,8 +96,9 @@ TEST(CurveAreaStage, KeelFlatsStayInsideTheWaterline) {
   struct Case {
     std::int64_t enter, leave, start, end, startOut, endOut;
   } cases[] = {
-      {229, 4967, 200, 300, 279, 329},   {229, 4967, 4900, 4950, 4867, 4917},
-      {229, 4967, 650, 4750, 650, 4750}, {100, 240, 0, 9999, 150, 200},  // crossed bounds: the lower wins
+      // 100 mm inside the waterline at both ends, the end 20 aft of the start.
+      {229, 4967, 200, 300, 329, 349},   {229, 4967, 4900, 4950, 4867, 4867},
+      {229, 4967, 650, 4750, 650, 4750}, {100, 240, 0, 9999, 200, 200},  // crossed bounds: the lower wins
   };
   for (const auto& c : cases) {
     DesignDict kd = KayakInfo::defaults();
@@ -158,6 +160,28 @@ TEST_F(HullTest, ADesignBroughtIntoRangePassesTheStageClampsAndFillsTheHull) {
     EXPECT_TRUE(Hy::FillAll(d)) << DesignText::pretty(brought).toStdString();
   }
   EXPECT_TRUE(recorder.reports.isEmpty()) << recorder.reports.join('\n').toStdString();
+}
+
+// Lengthening the hull in this stage moves "Leave" aft of the stern control
+// points the design holds. No refill meets a looping Bezier, the stern keel
+// line rises from "Leave" to the stern head, and leaving the stage stores
+// the re-derived points.
+TEST_F(HullTest, LengtheningRederivesTheSternControlPoints) {
+  ASSERT_TRUE(HullRebuild::FromDesign(kd));
+  CurveAreaStage::ApplyLength(kd, 5600);
+  ASSERT_EQ(kd.int64("Leave"), 5567);
+  ASSERT_TRUE(Hy::FillCurveArea(kd));  // the stage's recalculation
+  EXPECT_LT(kd.dbl("CP_HullSternX"), 5567.0);  // stored keys stale until the stage is left
+  CurveAreaStage::ClampFlats(kd);
+  CurveAreaStage::RefillHull(kd);
+  EXPECT_FALSE(log.contains("loop function")) << log.lines().join('\n').toStdString();
+  ASSERT_EQ(Hy::htHP.size(), 5601u);
+  for (std::int64_t x = 5568; x <= 5600; ++x) EXPECT_GT(Hy::htHP[size_t(x)], Hy::htHP[size_t(x - 1)]) << x;
+  EXPECT_EQ(Hy::htHP[5600], 18000);
+  EXPECT_EQ(kd.dbl("CP_HullSternX"), 5591.0);
+  EXPECT_GT(kd.dbl("CP_HullLeaveX"), 5567.0);
+  EXPECT_LT(kd.dbl("CP_HullLeaveX"), 5591.0);
+  EXPECT_TRUE(recorder.reports.isEmpty());
 }
 
 }  // namespace

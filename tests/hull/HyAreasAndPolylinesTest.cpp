@@ -43,9 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
                       AreaDesign{"Full", {{"CA_B", 200}, {"CA_MB", 300}, {"CA_MS", 250}, {"CA_S", 150}}},
                       AreaDesign{"ShortDeep", {{"Length", 2500}, {"Enter", 100}, {"Leave", 2450}, {"LocMaxArea", 1200},
                                                {"HullStartFlat", 400}, {"HullEndFlat", 2300}, {"Draft", 150},
-                                               {"CP_HullLeaveX", 2455}, {"CP_HullSternX", 2490}, {"Displacement_cm3", 90000}}},
+                                               {"Displacement_cm3", 90000}}},
                       AreaDesign{"Long", {{"Length", 10000}, {"Leave", 9900}, {"LocMaxArea", 5500}, {"HullEndFlat", 9500},
-                                          {"CP_HullLeaveX", 9905}, {"CP_HullSternX", 9990}, {"Displacement_cm3", 400000}}},
+                                          {"Displacement_cm3", 400000}}},
                       AreaDesign{"PeakAtBowEnd", {{"LocMaxArea", 229}}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -157,27 +157,45 @@ TEST_F(ProfileOverhang, AFailureWritesNoKey) {
   }
 }
 
-// The fault the re-derivation mends: a hull lengthened elsewhere leaves the
-// stern control points forward of the new "Leave", and every keel-line fill
-// logs the loop refusal and lays a wrong stern. Re-deriving first gives a
-// curve that stays between its ends.
-TEST_F(ProfileOverhang, RederivedPointsKeepTheLengthenedSternFromLooping) {
+// Stale stored control points (those of a shorter hull, forward of the new
+// "Leave") never reach the keel line: the fill derives the overhangs afresh,
+// so the Bezier does not loop, and the computing forms agree with the fill.
+TEST_F(ProfileOverhang, KeelFillIgnoresStaleStoredControlPoints) {
   kd.set("Length", 5300);
   kd.set("Leave", 5267);
   kd.set("HullEndFlat", 5050);
-  {
-    SysLog::Capture stale;
-    ASSERT_TRUE(Hy::FillHullProfile(kd));
-    EXPECT_TRUE(stale.contains("loop function"));
-  }
-  ASSERT_TRUE(ProfileHull::DeriveHullControlPoints(kd));
-  EXPECT_EQ(kd.dbl("CP_HullSternX"), 5291.0);
-  SysLog::Capture fresh;
+  const DesignDict stale = kd;
+  SysLog::Capture lines;
   ASSERT_TRUE(Hy::FillHullProfile(kd));
-  EXPECT_FALSE(fresh.contains("loop function"));
+  EXPECT_FALSE(lines.contains("loop function"));
+  EXPECT_EQ(kd, stale);  // a const fill writes nothing
   // The stern rises steadily from the waterline to the stern head.
   for (std::int64_t x = 5268; x <= 5300; ++x) EXPECT_GE(Hy::htHP[size_t(x)], Hy::htHP[size_t(x - 1)]) << x;
   EXPECT_EQ(Hy::htHP[5300], 18000);
+
+  ASSERT_TRUE(Hy::StoreKeelControlPoints(kd));
+  EXPECT_EQ(kd.dbl("CP_HullSternX"), 5291.0);
+  const auto stern = ProfileHull::SternBezier(kd);
+  ASSERT_TRUE(stern);
+  EXPECT_EQ(kd.dbl("CP_HullLeaveX"), stern->controlPt1.x);
+  EXPECT_NEAR(Hy::Y_HullProfileFromX(kd, 5280), Hy::htHP[5280] / 100.0, 0.005);
+}
+
+// Stored after every whole fill, as doubles; an end whose waterline node lies
+// at its tip has no overhang and keeps its keys.
+TEST_F(ProfileOverhang, FillAllStoresTheDerivedPoints) {
+  ASSERT_TRUE(Hy::FillAll(kd));
+  EXPECT_EQ(kd.value("CP_HullSternX"), KDValue(4991.0));
+  EXPECT_GT(kd.dbl("CP_HullLeaveX"), 4967.0);
+  EXPECT_LT(kd.dbl("CP_HullLeaveX"), 4967.25);
+  EXPECT_EQ(kd.value("CP_HullBowY"), KDValue(165.0));
+
+  kd.set("Enter", 0);
+  kd.set("CP_HullBowX", 7);
+  ASSERT_TRUE(Hy::FillAll(kd));
+  EXPECT_EQ(kd.value("CP_HullBowX"), KDValue(7));
+  EXPECT_EQ(Hy::htHP[0], 33000);
+  EXPECT_TRUE(recorder.reports.isEmpty());
 }
 
 // ---- underwater quarters ----

@@ -7,6 +7,7 @@
 #include "HullTestSupport.h"
 #include "design/DesignText.h"
 #include "hull/ChangeDetector.h"
+#include "hull/CurveAreaStage.h"
 #include "hull/HullRebuild.h"
 #include "hull/ProfileStage.h"
 #include "hull/UWXS.h"
@@ -67,6 +68,47 @@ TEST_F(ProfileLimits, CrossedBoundsKeepTheFlatInsideTheWaterline) {
   kd.set("HullStartFlat", 120);  // the seam's bound wins over Start − 100
   kd.set("SeamHtBow", 1000);
   EXPECT_EQ(ProfileStage::ApplyEnter(kd, 60), 101);
+}
+
+// One rule between the waterline's ends and the flat, kept by both stages:
+// what one stage leaves, the other's clamps leave alone.
+TEST_F(ProfileLimits, NeitherStageRewritesWhatTheOtherAllows) {
+  const auto flats = [](const DesignDict& d) {
+    return std::tuple{d.int64("Enter"), d.int64("Leave"), d.int64("HullStartFlat"), d.int64("HullEndFlat")};
+  };
+  // Profile presses of every end and flat, then the curve-of-areas stage's clamp.
+  struct Press {
+    std::int64_t (*apply)(DesignDict&, std::int64_t);
+    std::vector<std::int64_t> values;
+  };
+  for (const Press& p : {Press{ProfileStage::ApplyEnter, {34, 300, 549, 550, 551, 1667}},
+                         Press{ProfileStage::ApplyLeave, {3300, 4849, 4850, 4981}},
+                         Press{ProfileStage::ApplyFlatStart, {279, 328, 329, 330, 4730, 4800}},
+                         Press{ProfileStage::ApplyFlatEnd, {670, 4866, 4867, 4868, 4917}}}) {
+    for (std::int64_t v : p.values) {
+      DesignDict d = kd;
+      const std::int64_t stored = p.apply(d, v);
+      const auto before = flats(d);
+      CurveAreaStage::ClampFlats(d);
+      EXPECT_EQ(flats(d), before) << v << " stored as " << stored;
+    }
+  }
+  // Waterline ends the curve-of-areas stage allows, its clamp of the flats,
+  // then a profile press that keeps each value where it is.
+  for (auto [enter, leave] : {std::pair{34, 4967}, {600, 4967}, {1667, 3300}, {229, 4700}, {1667, 4981}}) {
+    DesignDict d = kd;
+    d.set("Enter", enter);
+    d.set("Leave", leave);
+    CurveAreaStage::ClampFlats(d);
+    EXPECT_GE(d.int64("HullStartFlat"), enter + 100) << enter;
+    EXPECT_LE(d.int64("HullEndFlat"), leave - 100) << leave;
+    const auto before = flats(d);
+    ProfileStage::ApplyEnter(d, enter);
+    ProfileStage::ApplyLeave(d, leave);
+    ProfileStage::ApplyFlatStart(d, d.int64("HullStartFlat"));
+    ProfileStage::ApplyFlatEnd(d, d.int64("HullEndFlat"));
+    EXPECT_EQ(flats(d), before) << enter << " " << leave;
+  }
 }
 
 TEST_F(ProfileLimits, BowSeamRaisesEnterOnly) {

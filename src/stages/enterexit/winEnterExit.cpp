@@ -469,11 +469,13 @@ void winEnterExit::labNameEntry_MouseUp() {
     CD::startState = CD::StartStateNamed;
     design().Fill_KD(newName, QString(), QString());
     CD::activeName = newName;
+    // The hull first: it writes back what it derives (the keel's control
+    // points, "SeamHtLow"), which is no change of the designer's.
+    HullRebuild::FromDesign(design().KD);
     design().revertJSON = DesignText::pretty(design().KD);
     design().lastAutoSaveJSON.clear();
     CD::startState = CD::StartStateNamed;
     hasBeenSavedOnce = false;
-    HullRebuild::FromDesign(design().KD);
     SwitchTo(StageIds::CurveArea);
   });
 }

@@ -284,7 +284,7 @@ TEST_F(CurveAreaWindow, ParameterChangeRefillsTheHullAndClampsTheFlatsBeforeTheS
   ASSERT_NE(w, nullptr);
   press(w->ccDisplacement()->udChangeVal(), true);
   leave(w);
-  EXPECT_EQ(kd().int64("HullStartFlat"), 279);
+  EXPECT_EQ(kd().int64("HullStartFlat"), 329);
   EXPECT_EQ(kd().int64("Displacement_cm3"), 131000);
 }
 

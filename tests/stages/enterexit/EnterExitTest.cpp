@@ -495,8 +495,9 @@ TEST_F(EnterExit, OpeningADesignFile) {
   const QStringList keys = design().KD.keys();
   EXPECT_EQ(keys.mid(keys.size() - 8).first(), "CP_HullBowX");
   EXPECT_EQ(keys.last(), "CP_HullSternY");
+  // Filled in, then re-derived by the hull and stored as doubles.
   EXPECT_TRUE(design().KD.value("CP_HullBowX").isDouble());
-  EXPECT_TRUE(design().KD.value("CP_HullBowY").isInt64());
+  EXPECT_TRUE(design().KD.value("CP_HullBowY").isDouble());
   EXPECT_EQ(design().KD.text("Colour"), "red");
   EXPECT_TRUE(design().revertJSON.startsWith("{\n    \"Name\": \"Sea_Wolf\""));
   // The whole hull is the opened design's.
