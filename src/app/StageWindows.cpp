@@ -6,6 +6,7 @@
 #include "stages/common/StandInWindow.h"
 #include "stages/curvearea/winCurveArea.h"
 #include "stages/enterexit/winEnterExit.h"
+#include "stages/threed/win3D.h"
 
 namespace StageWindows {
 namespace {
@@ -33,7 +34,7 @@ const std::vector<Entry>& table() {
       {S::CrossX, standIn("winCrossX", "Cross-Section", S::CrossX)},
       {S::Seamline, standIn("winSeamline", "Seamline", S::Seamline)},
       {S::Angle, standIn("winAngle", "Angle", S::Angle)},
-      {S::ThreeD, standIn("win3D", "3D", S::ThreeD, /*fixedTitle=*/true)},
+      {S::ThreeD, [] { return new win3D; }},
       {S::Slice, standIn("winSlice", "Slice", S::Slice, /*fixedTitle=*/true)},
   };
   return entries;
