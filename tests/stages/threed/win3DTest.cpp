@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 
 #include "app/App.h"
 #include "app/MainMenuBar.h"
@@ -138,11 +139,12 @@ TEST_F(ThreeDWindow, ResetChoosesTheViewByModifierAndPaintsTheFarEndFirst) {
     Qt::KeyboardModifiers mods;
     double yaw;
     std::int64_t firstDrawn;  // the section farther from the viewer
+    std::int64_t opacity;     // end-on the sections pile up: nearly clear
   } cases[] = {
-      {Qt::NoModifier, 0, 10},                         // from astern: bow behind
-      {Qt::ShiftModifier, 180, 490},                   // from the bow
-      {Qt::AltModifier, 90, -1},                       // side view
-      {Qt::ShiftModifier | Qt::AltModifier, 180, 490}, // Shift wins
+      {Qt::NoModifier, 0, 10, 4},                         // from astern: bow behind
+      {Qt::ShiftModifier, 180, 490, 4},                   // from the bow
+      {Qt::AltModifier, 90, -1, 80},                      // side view
+      {Qt::ShiftModifier | Qt::AltModifier, 180, 490, 4}, // Shift wins
   };
   for (const auto& c : cases) {
     press(w->udPitch_X(), true);
@@ -155,6 +157,7 @@ TEST_F(ThreeDWindow, ResetChoosesTheViewByModifierAndPaintsTheFarEndFirst) {
     EXPECT_EQ(w->labPitchVal()->text(), "0°");
     EXPECT_EQ(w->udRoll_Z()->valueNow, 0);
     ASSERT_EQ(figures(w), 49);
+    EXPECT_EQ(w->FillOpacity(), c.opacity);
     if (c.firstDrawn < 0) continue;
     // The first figure painted is the far end's section, in canvas pixels.
     const auto first = std::dynamic_pointer_cast<FigureShape>(w->cnv3D()->g2D_Draw->Item(0));
@@ -164,9 +167,8 @@ TEST_F(ThreeDWindow, ResetChoosesTheViewByModifierAndPaintsTheFarEndFirst) {
     EXPECT_EQ(first->elements.front().y1, double(w->cnv3D()->yPixelFromY(far.y)));
     EXPECT_EQ(first->FillColor, Color(0xCCFF66));
     EXPECT_EQ(first->BorderOpacity, 80);
+    EXPECT_EQ(first->FillOpacity, double(c.opacity));
   }
-  // Side view: nothing piles up, so every section is nearly opaque.
-  EXPECT_EQ(w->FillOpacity(), 80);
   // The arrows go on from the reset values.
   WindowCheck::clickAtCentre(w->pbRestAngles(), Qt::ShiftModifier);
   press(w->udYaw_Y(), true);
@@ -200,6 +202,20 @@ TEST_F(ThreeDWindow, SectionsArePaintedTranslucentInsideTheHull) {
   EXPECT_TRUE(fitsAcross || fitsUp) << left << " " << right << " " << top << " " << bottom;
 }
 
+// A hull too short for a station has nothing to fit: no figure, no report,
+// and the canvas keeps a finite scale for the next frame.
+TEST_F(ThreeDWindow, HullWithoutStationsDrawsNothing) {
+  app->Vesk->KD.set("Length", 10);
+  ReportRecorder reports;
+  win3D* w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->polyXSs.size(), 1u);
+  WindowCheck::clickAtCentre(w->pbRestAngles(), Qt::AltModifier);
+  EXPECT_EQ(figures(w), 0);
+  EXPECT_TRUE(std::isfinite(w->cnv3D()->xToPixel));
+  EXPECT_TRUE(reports.reports.isEmpty()) << reports.reports.join("\n").toStdString();
+}
+
 TEST_F(ThreeDWindow, MenusLeadToTheOtherStagesOnly) {
   win3D* w = open();
   ASSERT_NE(w, nullptr);
@@ -221,6 +237,7 @@ TEST_F(ThreeDWindow, MenusLeadToTheOtherStagesOnly) {
   // The tutor design quits without a question.
   auto* again = qobject_cast<win3D*>(front());
   ASSERT_NE(again, nullptr);
+  CD::activeName = KayakInfo::kTutorName;
   MainMenuBar::Item(again->menuBar(), "FileQuit")->trigger();
   QApplication::processEvents();
   EXPECT_EQ(quitCodes, std::vector<int>{0});
@@ -230,7 +247,8 @@ TEST_F(ThreeDWindow, MenusLeadToTheOtherStagesOnly) {
 TEST_F(ThreeDWindow, QuitWithUnsavedNamedDesignGoesToTheStartWindow) {
   win3D* w = open();
   ASSERT_NE(w, nullptr);
-  CD::activeName = "Kestrel";  // no revert point yet: counts as changed
+  CD::activeName = "Kestrel";
+  app->Vesk->KD.set("Designer", "changed since the revert point");
   MainMenuBar::Item(w->menuBar(), "FileQuit")->trigger();
   QApplication::processEvents();
   EXPECT_EQ(app->WM->windowNowEnumeration(), WindowManager::EnterExit);
