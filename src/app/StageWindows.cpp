@@ -11,6 +11,7 @@
 #include "stages/profile/winProfile.h"
 #include "stages/seamline/winSeamline.h"
 #include "stages/slice/winSlice.h"
+#include "stages/threed/win3D.h"
 #include "stages/waterline/winWaterline.h"
 
 namespace StageWindows {
@@ -39,7 +40,7 @@ const std::vector<Entry>& table() {
       {S::CrossX, [] { return new winCrossX; }},
       {S::Seamline, [] { return new winSeamline; }},
       {S::Angle, [] { return new winAngle; }},
-      {S::ThreeD, standIn("win3D", "3D", S::ThreeD, /*fixedTitle=*/true)},
+      {S::ThreeD, [] { return new win3D; }},
       {S::Slice, [] { return new winSlice; }},
   };
   return entries;

@@ -137,13 +137,10 @@ void winCurveArea::CreateControls() {
   board_ = new QWidget(this);
   setCentralWidget(board_);
   board_->installEventFilter(this);
-  auto place = [&](QWidget* w, const char* name, QRect r, Placed::Anchor a) {
-    w->setParent(board_);
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(r);
-    placed_.push_back({w, r, a});
+  auto place = [&](QWidget* w, const char* name, QRect r, AnchoredLayout::Anchor a) {
+    layout_.place(board_, w, name, r, a);
   };
-  using A = Placed::Anchor;
+  using A = AnchoredLayout::Anchor;
 
   pbQuit_ = new QPushButton(QStringLiteral("Quit"));
   place(pbQuit_, "pbQuit", {1180, 730, 80, 20}, A::BottomRight);
@@ -265,27 +262,8 @@ void winCurveArea::CreateControls() {
 }
 
 bool winCurveArea::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == board_ && event->type() == QEvent::Resize) LayoutControls();
+  if (watched == board_ && event->type() == QEvent::Resize) layout_.apply(board_->size());
   return StageWindowBase::eventFilter(watched, event);
-}
-
-void winCurveArea::LayoutControls() {
-  const int dw = board_->width() - kDesignWidth, dh = board_->height() - kDesignHeight;
-  for (const Placed& p : placed_) {
-    QRect r = p.design;
-    switch (p.anchor) {
-      case Placed::BottomLeft:
-        r.translate(0, dh);
-        break;
-      case Placed::BottomRight:
-        r.translate(dw, dh);
-        break;
-      case Placed::All:
-        r.setSize({std::max(1, r.width() + dw), std::max(1, r.height() + dh)});
-        break;
-    }
-    p.w->setGeometry(r);
-  }
 }
 
 void winCurveArea::showEvent(QShowEvent* event) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "hull/CurveArea.h"
+#include "stages/common/AnchoredLayout.h"
 #include "stages/common/StageWindowBase.h"
 
 class ArchSimple;
@@ -123,7 +124,6 @@ class winCurveArea : public StageWindowBase {
 
  private:
   void CreateControls();
-  void LayoutControls();
   // Rows, read-outs and location limits from the design as it stands.
   void Recompute();
   void RefreshReadouts();
@@ -160,12 +160,7 @@ class winCurveArea : public StageWindowBase {
   ccTitleAskData* ccCenterBuoy_ = nullptr;
 
   QWidget* board_ = nullptr;
-  struct Placed {
-    QWidget* w;
-    QRect design;
-    enum Anchor { BottomLeft, BottomRight, All } anchor;
-  };
-  std::vector<Placed> placed_;
+  AnchoredLayout layout_{QSize(kDesignWidth, kDesignHeight)};
   std::unique_ptr<CurveAreaCanvas> canvasLink_;
   bool opened_ = false;
   // The note and the name reach the fields only when the opening gets that
