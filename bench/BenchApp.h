@@ -10,8 +10,10 @@ inline QApplication& app() {
   static char name[] = "quendrel_bench";
   static char* argv[] = {name, nullptr};
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication instance(argc, argv);
-  return instance;
+  // Never destroyed: the stage windows' static helpers outlive main, and a
+  // QApplication torn down before them crashes the program at exit.
+  static QApplication* instance = new QApplication(argc, argv);
+  return *instance;
 }
 
 }  // namespace BenchApp
