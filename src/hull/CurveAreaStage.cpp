@@ -89,9 +89,12 @@ void RefillHull(DesignDict& kd) {
 
 UWXS::HeldDisplacement HeldDisplacementNow(DesignDict& kd) {
   const std::int64_t length = kd.int64(QStringLiteral("Length"));
+  // The solved sections stay valid when the refill gives the same keel line
+  // and areas (a visit that changed nothing), so the table is kept then.
+  const std::vector<std::int64_t> keel = Hy::htHP, areas = Hy::uwA, slab = Hy::uwHalfSlab;
   const bool filled = std::int64_t(Hy::waL.size()) == length + 1 ? Hy::FillCurveArea(kd) : Hy::FillAll(kd);
   if (!filled) return {};
-  UWXS::MarkOutOfDate();
+  if (Hy::htHP != keel || Hy::uwA != areas || Hy::uwHalfSlab != slab) UWXS::MarkOutOfDate();
   return UWXS::CheckHeldDisplacement(kd);
 }
 

@@ -19,11 +19,22 @@
 #include "hull/CurveArea.h"
 #include "hull/Hy.h"
 #include "hull/UWXS.h"
+#include "design/AutoSnapshot.h"
+#include "stages/angle/winAngle.h"
+#include "stages/crossx/winCrossX.h"
 #include "stages/curvearea/winCurveArea.h"
 #include "stages/enterexit/winEnterExit.h"
+#include "stages/profile/winProfile.h"
+#include "stages/seamline/winSeamline.h"
+#include "stages/threed/win3D.h"
+#include "stages/waterline/winWaterline.h"
 #include "util/CD.h"
 #include "util/ScriptedDialogService.h"
 
+#include "canvas/cnIsotropic.h"
+#include "controls/PopUpNoChange.h"
+#include "controls/UpDownArrows.h"
+#include "controls/UpDownCircle.h"
 #include "controls/ccTitleAskIntUpDown.h"
 #include "support/FileTestSupport.h"
 #include "support/ReportRecorder.h"
@@ -111,15 +122,82 @@ class Journey : public ::testing::Test {
     QApplication::processEvents();
   }
 
-  // One edit in each stage, through the stage's own controls. Each returns
-  // the design keys it changed.
-  QStringList EditCurveArea() {
-    auto* w = qobject_cast<winCurveArea*>(front());
+  template <class W>
+  W* frontAs() {
+    auto* w = qobject_cast<W*>(front());
     EXPECT_NE(w, nullptr);
-    if (!w) return {};
-    pressArrow(w->ccLength()->udChangeVal(), true);
-    return {"Length"};
+    return w;
   }
+
+  // One edit in each stage that has a design value, through the stage's own
+  // controls, the way a designer makes it.
+  void EditStage(std::int64_t stage) {
+    switch (stage) {
+      case WindowManager::CurveArea:
+        if (auto* w = frontAs<winCurveArea>()) pressArrow(w->ccLength()->udChangeVal(), true);
+        break;
+      case WindowManager::DeckHullProfile:
+        if (auto* w = frontAs<winProfile>()) {
+          pressArrow(w->ccDraft()->udChangeVal(), true);
+          // A deck point dragged from the supply dot to between two nodes.
+          cnIsotropic* c = w->cnvProfile();
+          auto pixel = [&](std::size_t i) {
+            return QPoint(int(c->xPixelFromX(w->apDeckNode[i].x)), int(c->yPixelFromY(w->apDeckNode[i].y)));
+          };
+          const std::size_t nodes = w->apDeckNode.size();
+          const QPoint from(10, 10), to = (pixel(3) + pixel(4)) / 2;
+          QTest::mousePress(c, Qt::LeftButton, Qt::NoModifier, from);
+          QTest::mouseMove(c, (from + to) / 2);
+          QTest::mouseMove(c, to);
+          QTest::mouseRelease(c, Qt::LeftButton, Qt::NoModifier, to);
+          EXPECT_EQ(w->apDeckNode.size(), nodes + 1);
+        }
+        break;
+      case WindowManager::Waterline:
+        if (auto* w = frontAs<winWaterline>()) pressArrow(w->ccMaxWaterline()->udChangeVal(), false);
+        break;
+      case WindowManager::Seamline:
+        if (auto* w = frontAs<winSeamline>()) pressArrow(w->ccMaxSeam()->udChangeVal(), true);
+        break;
+      case WindowManager::CrossX:
+        if (auto* w = frontAs<winCrossX>()) {
+          w->puDeck()->setFocus();
+          QTest::keyClick(w->puDeck(), Qt::Key_Down);
+          QApplication::processEvents();
+        }
+        break;
+      case WindowManager::Angle:
+        if (auto* w = frontAs<winAngle>()) pressArrow(w->udAngSide(), true);
+        break;
+      case WindowManager::ThreeD:
+        // The view turns; the design holds no value of it.
+        if (auto* w = frontAs<win3D>()) pressArrow(w->udYaw_Y(), true);
+        break;
+      default:
+        break;  // the slice view shows the hull and changes nothing
+    }
+  }
+
+  // Names a new design and takes it through every stage, editing one value
+  // in each; every design stage must store what it changed.
+  void TakeTheJourney() {
+    nameNewDesign("Journey_One");
+    ASSERT_EQ(app->WM->windowNowEnumeration(), WindowManager::CurveArea);
+    ASSERT_EQ(CD::activeName, "Journey_One");
+    for (std::int64_t stage : kStages) {
+      SCOPED_TRACE(stage);
+      if (stage != WindowManager::CurveArea) visit(stage);
+      const QString before = DesignText::pretty(design().KD);
+      EditStage(stage);
+      visit(WindowManager::EnterExit);
+      if (stage != WindowManager::ThreeD && stage != WindowManager::Slice)
+        EXPECT_NE(DesignText::pretty(design().KD).toStdString(), before.toStdString()) << "the stage stored nothing";
+    }
+  }
+
+  static constexpr std::int64_t kStages[] = {
+      WindowManager::CurveArea, WindowManager::DeckHullProfile, WindowManager::Waterline, WindowManager::Seamline,
+      WindowManager::CrossX,    WindowManager::Angle,           WindowManager::ThreeD,    WindowManager::Slice};
 
   ScriptedDialogService::Scope dialogs;
   std::unique_ptr<App> app;
@@ -128,17 +206,7 @@ class Journey : public ::testing::Test {
 
 TEST_F(Journey, EveryStageOnOneDesignThenSaveQuitAndReopen) {
   ReportRecorder reports;
-  nameNewDesign("Journey_One");
-  ASSERT_EQ(app->WM->windowNowEnumeration(), WindowManager::CurveArea);
-  ASSERT_EQ(CD::activeName, "Journey_One");
-
-  QStringList changed = EditCurveArea();
-  for (std::int64_t stage : {WindowManager::DeckHullProfile, WindowManager::Waterline, WindowManager::Seamline,
-                             WindowManager::CrossX, WindowManager::Angle, WindowManager::ThreeD,
-                             WindowManager::Slice}) {
-    visit(stage);
-  }
-  visit(WindowManager::EnterExit);
+  TakeTheJourney();
 
   const DesignDict stored = design().KD;
   const HullPicture before = HullPicture::Take(stored);
@@ -146,8 +214,9 @@ TEST_F(Journey, EveryStageOnOneDesignThenSaveQuitAndReopen) {
   WindowCheck::clickAtCentre(start()->pbSaveDefaultLocation());
   const QString file = QDir(designsFolder()).filePath("Journey_One.txt");
   ASSERT_TRUE(QFile::exists(file));
+  EXPECT_EQ(FileTestSupport::readAll(file), DesignText::pretty(stored));
 
-  // Quit, as File › Quit with the design saved: no question.
+  // Quit with the design saved (no question), start again, open the file.
   app->WM->CloseAllButForemost(0);
   Stop();
   Hy::ClearAll();
@@ -157,10 +226,48 @@ TEST_F(Journey, EveryStageOnOneDesignThenSaveQuitAndReopen) {
   QApplication::processEvents();
   ASSERT_EQ(CD::activeName, "Journey_One");
 
-  for (const QString& key : changed) EXPECT_EQ(design().KD.value(key), stored.value(key)) << key.toStdString();
+  // Every value as the stages stored it, in the same kinds and number forms.
   EXPECT_EQ(DesignText::pretty(design().KD), DesignText::pretty(stored));
   EXPECT_TRUE(HullPicture::Take(design().KD) == before);
   EXPECT_TRUE(reports.reports.isEmpty()) << reports.reports.join("\n").toStdString();
+}
+
+TEST_F(Journey, ARevertAfterTheJourneyGivesBackTheNamedDesign) {
+  nameNewDesign("Journey_One");
+  const QString named = design().revertJSON;
+  const HullPicture namedHull = HullPicture::Take(design().KD);
+  visit(WindowManager::EnterExit);
+  Stop();
+  FileTestSupport::resetFolders();
+  Start();
+
+  TakeTheJourney();
+  ASSERT_NE(DesignText::pretty(design().KD), named);
+  ASSERT_FALSE(start()->pbRevert()->isHidden());
+  WindowCheck::clickAtCentre(start()->pbRevert());
+  QApplication::processEvents();
+  EXPECT_EQ(DesignText::pretty(design().KD), named);
+  EXPECT_TRUE(HullPicture::Take(design().KD) == namedHull);
+}
+
+TEST_F(Journey, ASecondVisitWithoutEditsTakesNoSnapshotAndKeepsTheSolverTable) {
+  TakeTheJourney();
+  for (std::int64_t stage : kStages) {
+    SCOPED_TRACE(stage);
+    // The table built and every tenth station solved, as the stages use it.
+    UWXS::Initialize_acUWA(design().KD, false);
+    UWXS::FillAll_acUWA_cm(design().KD);
+    ASSERT_TRUE(UWXS::isInitialized && UWXS::isUptoDate_acUWA_cm);
+    const QString text = DesignText::pretty(design().KD);
+    const QString snapshot = design().lastAutoSaveJSON;
+    const QDateTime snapshotTime = AutoSnapshot::lastSavedSnap();
+    visit(stage);
+    visit(WindowManager::EnterExit);
+    EXPECT_EQ(DesignText::pretty(design().KD).toStdString(), text.toStdString());
+    EXPECT_EQ(design().lastAutoSaveJSON, snapshot);
+    EXPECT_EQ(AutoSnapshot::lastSavedSnap(), snapshotTime);
+    EXPECT_TRUE(UWXS::isInitialized && UWXS::isUptoDate_acUWA_cm);
+  }
 }
 
 }  // namespace
