@@ -130,6 +130,20 @@ std::shared_ptr<QImage> transparentPicture(int w, int h) {
   img->fill(Qt::transparent);
   return img;
 }
+
+// A backdrop nobody has drawn into adds nothing over the shapes, yet blending
+// it costs a pass over every pixel of the control on each paint.
+bool blankPicture(const QImage& img) {
+  if (img.format() != QImage::Format_ARGB32_Premultiplied) return false;
+  const qsizetype rowBytes = qsizetype(img.width()) * 4;
+  for (int y = 0; y < img.height(); ++y) {
+    const auto* row = reinterpret_cast<const quint32*>(img.constScanLine(y));
+    quint32 any = 0;
+    for (qsizetype x = 0; x < rowBytes / 4; ++x) any |= row[x];
+    if (any) return false;
+  }
+  return true;
+}
 }  // namespace
 
 void cnIsotropic::ErasePictureReadyToDraw() {
@@ -261,7 +275,7 @@ void cnIsotropic::Event_Paint(QPainter& g, const QVector<QRect>& areas) {
       g.drawPath(*gpBezier);
       g.restore();
     }
-    if (myPict && !myPict->isNull()) g.drawImage(QPointF(0, 0), *myPict);
+    if (myPict && !myPict->isNull() && !blankPicture(*myPict)) g.drawImage(QPointF(0, 0), *myPict);
     for (size_t i = 0; i < ao2D_Stack.size(); ++i)
       if (ao2D_Stack[i]) ShapePainter::draw(g, *ao2D_Stack[i]);
     if (dGO2D_CurveShape)
