@@ -106,31 +106,41 @@ ProjectedBulkheadsData ProjectKayakBulkheads(const std::vector<PolylineGPtr>& st
   r.projectedPolys.resize(stack.size());
   bool bounded = false, bowTaken = false;
   double bowZ = 0.0, sternZ = 0.0;
-  std::vector<Point3D> lifted, turned;
+  // The turn of CalculateRotatedVertices, with the same arithmetic in the
+  // same order, its sines and cosines taken once for the whole stack rather
+  // than once per section, and no three-dimensional copy of each outline.
+  const double a = xAng * kRadPerDeg, b = yAng * kRadPerDeg, g = zAng * kRadPerDeg;
+  const double ca = std::cos(a), sa = std::sin(a), cb = std::cos(b), sb = std::sin(b), cg = std::cos(g),
+               sg = std::sin(g);
   for (size_t i = 0; i < stack.size(); ++i) {
     if (!stack[i] || stack[i]->apNuck.empty()) continue;
     const double z = double(i) * deltaZ + firstZ;
-    lifted.clear();
-    for (const Point& n : stack[i]->apNuck) lifted.emplace_back(n.x, n.y, z);
-    CalculateRotatedVertices(lifted, turned, xAng, yAng, zAng);
-    if (!bowTaken) {
-      bowZ = turned.front().Z;
-      bowTaken = true;
-    }
-    sternZ = turned.front().Z;
+    const std::vector<Point>& in = stack[i]->apNuck;
     std::vector<Point>& nodes = r.projectedPolys[i].apNuck;
-    nodes.reserve(turned.size());
-    for (const Point3D& t : turned) {
-      nodes.emplace_back(t.X, t.Y);
+    nodes.resize(in.size());
+    for (size_t k = 0; k < in.size(); ++k) {
+      const double y1 = in[k].y * ca - z * sa;
+      const double z1 = in[k].y * sa + z * ca;
+      const double x2 = in[k].x * cb + z1 * sb;
+      const double tx = x2 * cg - y1 * sg, ty = x2 * sg + y1 * cg;
+      if (k == 0) {
+        const double z2 = -in[k].x * sb + z1 * cb;
+        if (!bowTaken) {
+          bowZ = z2;
+          bowTaken = true;
+        }
+        sternZ = z2;
+      }
+      nodes[k] = Point(tx, ty);
       if (!bounded) {
-        r.minX = r.maxX = t.X;
-        r.minY = r.maxY = t.Y;
+        r.minX = r.maxX = tx;
+        r.minY = r.maxY = ty;
         bounded = true;
       } else {
-        r.minX = std::min(r.minX, t.X);
-        r.maxX = std::max(r.maxX, t.X);
-        r.minY = std::min(r.minY, t.Y);
-        r.maxY = std::max(r.maxY, t.Y);
+        r.minX = std::min(r.minX, tx);
+        r.maxX = std::max(r.maxX, tx);
+        r.minY = std::min(r.minY, ty);
+        r.maxY = std::max(r.maxY, ty);
       }
     }
   }

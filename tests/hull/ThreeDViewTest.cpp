@@ -226,6 +226,37 @@ TEST(ThreeDViewProjection, EndsAndBoundsAtTheStandardViews) {
   EXPECT_EQ(single.maxY, 2);
 }
 
+// The projection turns each section as CalculateRotatedVertices does, to
+// the last bit, at an oblique view where all three turns mix the axes.
+TEST(ThreeDViewProjection, ObliqueViewMatchesTurningEachSection) {
+  std::vector<PolylineGPtr> stack{nullptr, outline({{-80, 25}, {80, 25}, {0, -90}}), outline({}),
+                                  outline({{-95.5, 31}, {95.5, 31}, {12, -101.25}, {-3, -7}})};
+  const double pitch = 20, yaw = 35, roll = -15, firstZ = 10, deltaZ = 10;
+  const ProjectedBulkheadsData p = ProjectKayakBulkheads(stack, pitch, yaw, roll, firstZ, deltaZ);
+  std::vector<Point> all;
+  std::vector<double> firstDepths;
+  for (size_t i = 0; i < stack.size(); ++i) {
+    std::vector<Point3D> lifted, turned;
+    if (stack[i])
+      for (const Point& n : stack[i]->apNuck) lifted.emplace_back(n.x, n.y, double(i) * deltaZ + firstZ);
+    CalculateRotatedVertices(lifted, turned, pitch, yaw, roll);
+    std::vector<Point> expected;
+    for (const Point3D& t : turned) expected.emplace_back(t.X, t.Y);
+    EXPECT_EQ(p.projectedPolys[i].apNuck, expected) << "section " << i;
+    all.insert(all.end(), expected.begin(), expected.end());
+    if (!turned.empty()) firstDepths.push_back(turned.front().Z);
+  }
+  const auto [minX, maxX] = std::minmax_element(all.begin(), all.end(), [](auto a, auto b) { return a.x < b.x; });
+  const auto [minY, maxY] = std::minmax_element(all.begin(), all.end(), [](auto a, auto b) { return a.y < b.y; });
+  EXPECT_EQ(p.minX, minX->x);
+  EXPECT_EQ(p.maxX, maxX->x);
+  EXPECT_EQ(p.minY, minY->y);
+  EXPECT_EQ(p.maxY, maxY->y);
+  ASSERT_EQ(firstDepths.size(), 2u);
+  EXPECT_EQ(p.bowIsBackground, firstDepths[1] > firstDepths[0]);
+  EXPECT_EQ(p.deltaBowSternZ, std::fabs(firstDepths[0] - firstDepths[1]));
+}
+
 // ---- Drawing choices ----
 
 TEST(ThreeDViewDrawing, EveryTenthSectionFarEndFirst) {

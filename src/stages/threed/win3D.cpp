@@ -219,6 +219,8 @@ void win3D::UpdateBulkheadDisplay() {
       PolylineG pixels;
       pixels.apNuck = cnv3D_->PointsPixFromPointsWorld(nodes, false);
       auto figure = std::make_shared<FigureShape>();
+      // One line per pair of nodes: sized once instead of grown line by line.
+      figure->elements.reserve(nodes.size() - 1);
       pixels.FigureShapeAddLines(*figure);
       figure->BorderOpacity = kBorderOpacity;
       figure->FillColor = Color(kSectionFill);
