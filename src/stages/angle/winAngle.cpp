@@ -38,7 +38,8 @@ Where control(const char* c, const char* e) {
 }
 Where method(const char* m) { return Where::windowMethod(kWin, QString::fromLatin1(m)); }
 
-enum Anchor { L = 1, T = 2, R = 4, B = 8 };
+constexpr int L = AnchoredLayout::Left, T = AnchoredLayout::Top, R = AnchoredLayout::Right,
+              B = AnchoredLayout::Bottom;
 
 // Named shapes of the canvases.
 const QString kMinRectMany = QStringLiteral("MinRectMany");
@@ -136,16 +137,17 @@ DesignDict& winAngle::KD() { return design().KD; }
 void winAngle::CreateControls() {
   board_ = new QWidget(this);
   setCentralWidget(board_);
-  board_->installEventFilter(this);
+  layout_.follow(board_);
   auto place = [&](QWidget* w, const char* name, QRect r, int anchors, QWidget* in = nullptr) {
-    w->setParent(in ? in : board_);
-    w->setObjectName(QString::fromLatin1(name));
-    if (in) {
-      w->setGeometry(r.translated(-in->x(), -in->y()));  // the group's children are given in window pixels
+    if (!in) {
+      layout_.place(board_, w, name, r, anchors);
       return;
     }
-    w->setGeometry(r);
-    placed_.push_back({w, r, anchors});
+    // A group's children move with the group; their rectangles are given
+    // in window pixels.
+    w->setParent(in);
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(r.translated(-in->x(), -in->y()));
   };
   auto button = [](const char* text, bool small = false) {
     auto* b = new QPushButton(QString::fromUtf8(text));
@@ -272,27 +274,6 @@ void winAngle::CreateControls() {
   pbEvenCm_->hide();
 }
 
-bool winAngle::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == board_ && event->type() == QEvent::Resize) LayoutControls();
-  return StageWindowBase::eventFilter(watched, event);
-}
-
-void winAngle::LayoutControls() {
-  const int dw = board_->width() - kDesignWidth, dh = board_->height() - kDesignHeight;
-  for (const Placed& p : placed_) {
-    QRect r = p.design;
-    if (p.anchors & R) {
-      if (p.anchors & L) r.setWidth(std::max(1, r.width() + dw));
-      else r.translate(dw, 0);
-    }
-    if (p.anchors & B) {
-      if (p.anchors & T) r.setHeight(std::max(1, r.height() + dh));
-      else r.translate(0, dh);
-    }
-    p.w->setGeometry(r);
-  }
-}
-
 // ---- Opening and resizing ----
 
 void winAngle::ControlsOpening() {
@@ -377,7 +358,7 @@ void winAngle::Event_Opening() {
 
 void winAngle::Resized() {
   if (!opened_) return;  // the opening draws the first picture
-  LayoutControls();
+  layout_.apply(board_->size());
   cnvAngleMany_->ClearGroup2D(cnIsotropic::enGroup2D_Property::AllButHorizontalVertical);
   for (const QString& key : {kDot, kBottomLine, kSideLine}) removeNamed(*cnvAngleMany_, key);
   clearSingleSections();

@@ -20,6 +20,7 @@
 
 #include "geometry/Point.h"
 #include "hull/AngleStage.h"
+#include "stages/common/AnchoredLayout.h"
 #include "stages/common/StageWindowBase.h"
 
 class DesignDict;
@@ -125,11 +126,9 @@ class winAngle : public StageWindowBase {
  protected:
   void Resized() override;
   void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateControls();
-  void LayoutControls();
   void ControlsOpening();
   void angleArrow(bool side, bool up);
   void intervalArrow(bool up);
@@ -169,11 +168,6 @@ class winAngle : public StageWindowBase {
   labAsk* labMaxDraft_ = nullptr;
 
   QWidget* board_ = nullptr;
-  struct Placed {
-    QWidget* w;
-    QRect design;
-    int anchors;  // Anchor bits: the window edges whose distance the control keeps
-  };
-  std::vector<Placed> placed_;
+  AnchoredLayout layout_{QSize(kDesignWidth, kDesignHeight)};
   bool opened_ = false;
 };

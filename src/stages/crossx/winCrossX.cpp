@@ -106,14 +106,9 @@ SectionShapes::PixelFrame winCrossX::frameOf(const cnIsotropic* c) const {
 void winCrossX::CreateControls() {
   board_ = new QWidget(this);
   setCentralWidget(board_);
-  board_->installEventFilter(this);
-  using A = Placed::Anchor;
-  auto place = [&](QWidget* w, const char* name, QRect r, A a) {
-    w->setParent(board_);
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(r);
-    placed_.push_back({w, r, a});
-  };
+  layout_.follow(board_);
+  using A = AnchoredLayout::Anchor;
+  auto place = [&](QWidget* w, const char* name, QRect r, A a) { layout_.place(board_, w, name, r, a); };
   auto label = [&](const char* name, const char* text, QRect r, A a, Qt::Alignment align = Qt::AlignLeft,
                    bool small = false) {
     auto* l = new QLabel(QString::fromUtf8(text));
@@ -350,24 +345,6 @@ void winCrossX::CreateControls() {
   ShowIntervalLabels(CD::dctStateMemory.value(kInterval, 100));
 }
 
-bool winCrossX::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == board_ && event->type() == QEvent::Resize) LayoutControls();
-  return StageWindowBase::eventFilter(watched, event);
-}
-
-void winCrossX::LayoutControls() {
-  const int dw = board_->width() - kDesignWidth, dh = board_->height() - kDesignHeight;
-  for (const Placed& p : placed_) {
-    QRect r = p.design;
-    switch (p.anchor) {
-      case Placed::TopRight: r.translate(dw, 0); break;
-      case Placed::BottomRight: r.translate(dw, dh); break;
-      case Placed::All: r.setSize({std::max(1, r.width() + dw), std::max(1, r.height() + dh)}); break;
-    }
-    p.w->setGeometry(r);
-  }
-}
-
 // ---------------------------------------------------------------- window events
 
 void winCrossX::showEvent(QShowEvent* event) {
@@ -394,7 +371,7 @@ void winCrossX::Event_Opening() {
 
 void winCrossX::Resized() {
   if (!sectionReady_) return;  // the canvas's opening draws the first section
-  LayoutControls();
+  layout_.apply(board_->size());
   SysLog::write(QStringLiteral("2025 § 02/18/25 2334 ¢ • ") + timeStamp() +
                 QStringLiteral(" • winCrossX resized: the section is set up again"));
   cnvMainXS_->ClearAllVectorDrawings();

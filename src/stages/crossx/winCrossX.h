@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "hull/SectionShapes.h"
+#include "stages/common/AnchoredLayout.h"
 #include "stages/common/StageWindowBase.h"
 
 class DesignDict;
@@ -148,11 +149,9 @@ class winCrossX : public StageWindowBase {
  protected:
   void Resized() override;
   void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateControls();
-  void LayoutControls();
   DesignDict& KD() const;
   SectionShapes::PixelFrame frameOf(const cnIsotropic* canvas) const;
   void storeShapes(const std::vector<SectionShapes::NamedShape>& shapes);
@@ -222,12 +221,7 @@ class winCrossX : public StageWindowBase {
   labAsk* labGap_ = nullptr;
 
   QWidget* board_ = nullptr;
-  struct Placed {
-    QWidget* w;
-    QRect design;
-    enum Anchor { TopRight, BottomRight, All } anchor;
-  };
-  std::vector<Placed> placed_;
+  AnchoredLayout layout_{QSize(kDesignWidth, kDesignHeight)};
   bool opened_ = false;
   bool sectionReady_ = false;  // the main canvas has opened and been set up once
 };

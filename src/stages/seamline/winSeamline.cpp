@@ -127,14 +127,10 @@ DesignDict& winSeamline::KD() const { return design().KD; }
 void winSeamline::CreateControls() {
   board_ = new QWidget(this);
   setCentralWidget(board_);
-  board_->installEventFilter(this);
-  auto place = [&](QWidget* w, const char* name, QRect r, Placed::Anchor a) {
-    w->setParent(board_);
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(r);
-    placed_.push_back({w, r, a});
-  };
-  using A = Placed::Anchor;
+  layout_.follow(board_);
+  using E = AnchoredLayout::Edge;
+  auto place = [&](QWidget* w, const char* name, QRect r, int edges) { layout_.place(board_, w, name, r, edges); };
+  using A = AnchoredLayout::Anchor;
 
   puChoseWindow_ = MakeStageChooser(QStringLiteral("Seamline"), OtherStageRows(StageIds::Seamline), board_);
   place(puChoseWindow_, "puChoseWindow", {1140, 705, 120, 20}, A::BottomRight);
@@ -153,7 +149,7 @@ void winSeamline::CreateControls() {
   cnvOverhead_->setFocusPolicy(Qt::NoFocus);
   connect(cnvOverhead_, &cnIsotropic::Open_Instance, this, &winSeamline::cnvOverhead_Open_Instance);
   cnvSide_ = new cnIsotropic;
-  place(cnvSide_, "cnvSide", {20, 292, 1240, 260}, A::BottomWide);
+  place(cnvSide_, "cnvSide", {20, 292, 1240, 260}, E::Left | E::Right | E::Bottom);
   cnvSide_->setFocusPolicy(Qt::NoFocus);
   connect(cnvSide_, &cnIsotropic::Open_Instance, this, &winSeamline::cnvSide_Open_Instance);
 
@@ -188,34 +184,6 @@ void winSeamline::CreateControls() {
   pbHelpSeamlineOverview_->setFocusPolicy(Qt::NoFocus);
   pbHelpSeamlineOverview_->setToolTip(QStringLiteral("Seamline"));
   connect(pbHelpSeamlineOverview_, &QPushButton::clicked, this, &winSeamline::pbHelpSeamlineOverview_Pressed);
-}
-
-bool winSeamline::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == board_ && event->type() == QEvent::Resize) LayoutControls();
-  return StageWindowBase::eventFilter(watched, event);
-}
-
-void winSeamline::LayoutControls() {
-  const int dw = board_->width() - kDesignWidth, dh = board_->height() - kDesignHeight;
-  for (const Placed& p : placed_) {
-    QRect r = p.design;
-    switch (p.anchor) {
-      case Placed::BottomLeft:
-        r.translate(0, dh);
-        break;
-      case Placed::BottomRight:
-        r.translate(dw, dh);
-        break;
-      case Placed::BottomWide:
-        r.translate(0, dh);
-        r.setWidth(std::max(1, r.width() + dw));
-        break;
-      case Placed::All:
-        r.setSize({std::max(1, r.width() + dw), std::max(1, r.height() + dh)});
-        break;
-    }
-    p.w->setGeometry(r);
-  }
 }
 
 void winSeamline::showEvent(QShowEvent* event) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "hull/SeamlineStage.h"
+#include "stages/common/AnchoredLayout.h"
 #include "stages/common/StageWindowBase.h"
 #include "util/Color.h"
 
@@ -87,11 +88,9 @@ class winSeamline : public StageWindowBase {
   void WriteBack() override;
   void Resized() override;
   void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateControls();
-  void LayoutControls();
   void DrawHalf(SeamlineStage::Half half, double opacity, Color colour, double width, std::int64_t steps);
   // The dial's reference line and arm for its present angle.
   void DrawDialLines();
@@ -114,12 +113,7 @@ class winSeamline : public StageWindowBase {
   QPushButton* pbHelpSeamlineOverview_ = nullptr;
 
   QWidget* board_ = nullptr;
-  struct Placed {
-    QWidget* w;
-    QRect design;
-    enum Anchor { BottomLeft, BottomRight, BottomWide, All } anchor;
-  };
-  std::vector<Placed> placed_;
+  AnchoredLayout layout_{QSize(kDesignWidth, kDesignHeight)};
   SeamlineStage::SeamCaches caches_;
   bool opened_ = false;
 };

@@ -71,16 +71,13 @@ void winWaterline::CreateControls() {
   board_ = new QWidget(this);
   board_->setObjectName(QStringLiteral("board"));
   setCentralWidget(board_);
-  board_->installEventFilter(this);
+  layout_.follow(board_);
   // Every control is created, placed and given its presets before its
   // signals are bound, so no preset raises a handler.
-  auto place = [&](QWidget* w, const char* name, QRect r, Placed::Anchor a) {
-    w->setParent(board_);
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(r);
-    placed_.push_back({w, r, a});
+  auto place = [&](QWidget* w, const char* name, QRect r, AnchoredLayout::Anchor a) {
+    layout_.place(board_, w, name, r, a);
   };
-  using A = Placed::Anchor;
+  using A = AnchoredLayout::Anchor;
 
   cnvWaterline_ = new cnIsotropic;
   place(cnvWaterline_, "cnvWaterline", {20, 20, 1240, 550}, A::All);
@@ -133,30 +130,6 @@ void winWaterline::CreateControls() {
   connect(pbHelpWaterlineOverview_, &QPushButton::clicked, this, &winWaterline::pbHelpWaterlineOverview_Pressed);
 }
 
-bool winWaterline::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == board_ && event->type() == QEvent::Resize) LayoutControls();
-  return StageWindowBase::eventFilter(watched, event);
-}
-
-void winWaterline::LayoutControls() {
-  const int dw = board_->width() - kDesignWidth, dh = board_->height() - kDesignHeight;
-  for (const Placed& p : placed_) {
-    QRect r = p.design;
-    switch (p.anchor) {
-      case Placed::BottomLeft:
-        r.translate(0, dh);
-        break;
-      case Placed::BottomRight:
-        r.translate(dw, dh);
-        break;
-      case Placed::All:
-        r.setSize({std::max(1, r.width() + dw), std::max(1, r.height() + dh)});
-        break;
-    }
-    p.w->setGeometry(r);
-  }
-}
-
 void winWaterline::showEvent(QShowEvent* event) {
   StageWindowBase::showEvent(event);
   if (!opened_ && !event->spontaneous()) {
@@ -173,7 +146,7 @@ void winWaterline::Resized() {
   // Before the canvas has opened, its own opening draws the first picture.
   if (!canvasSetUp_) return;
   SysLog::write(QStringLiteral("winWaterline: Resize Not Ignored Waterline"));
-  LayoutControls();
+  layout_.apply(board_->size());
   cnvWaterline_->ClearAllVectorDrawings();
   SetUp_cnvWaterline();
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "geometry/Point.h"
+#include "stages/common/AnchoredLayout.h"
 #include "stages/common/StageWindowBase.h"
 #include "util/Color.h"
 
@@ -93,11 +94,9 @@ class winWaterline : public StageWindowBase {
   void WriteBack() override;
   void Resized() override;
   void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateControls();
-  void LayoutControls();
   void DrawHalf(bool bow, double opacity, Color colour, double width, std::int64_t steps);
   void CommitCurve(const std::vector<Point>& points, const QString& key, double opacity, Color colour, double width);
   void DrawBothHalves();
@@ -118,12 +117,7 @@ class winWaterline : public StageWindowBase {
   QPushButton* pbHelpWaterlineOverview_ = nullptr;
 
   QWidget* board_ = nullptr;
-  struct Placed {
-    QWidget* w;
-    QRect design;
-    enum Anchor { BottomLeft, BottomRight, All } anchor;
-  };
-  std::vector<Placed> placed_;
+  AnchoredLayout layout_{QSize(kDesignWidth, kDesignHeight)};
   bool opened_ = false;
   bool canvasSetUp_ = false;
 };
