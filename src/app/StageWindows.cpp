@@ -4,7 +4,6 @@
 
 #include "stages/angle/winAngle.h"
 #include "stages/common/StageHost.h"
-#include "stages/common/StandInWindow.h"
 #include "stages/crossx/winCrossX.h"
 #include "stages/curvearea/winCurveArea.h"
 #include "stages/enterexit/winEnterExit.h"
@@ -21,14 +20,6 @@ struct Entry {
   std::int64_t stage;
   std::function<QWidget*()> make;
 };
-
-// A stage not built yet opens a stand-in with its title and chooser.
-std::function<QWidget*()> standIn(const char* windowName, const char* title, std::int64_t stage,
-                                  bool fixedTitle = false) {
-  return [=] {
-    return new StandInWindow(QString::fromLatin1(windowName), QString::fromUtf8(title), stage, fixedTitle);
-  };
-}
 
 const std::vector<Entry>& table() {
   using S = StageIds;

@@ -177,7 +177,7 @@ TEST_F(AppShell, StageChooserSwitchesAndTheOwnRowDoesNothing) {
   EXPECT_EQ(app->WM->windowNowEnumeration(), WindowManager::Waterline);
 }
 
-TEST_F(AppShell, EveryStandInWindowIsReachable) {
+TEST_F(AppShell, EveryStageWindowIsReachable) {
   for (std::int64_t stage : {WindowManager::DeckHullProfile, WindowManager::Waterline, WindowManager::CrossX,
                              WindowManager::Seamline, WindowManager::Angle, WindowManager::ThreeD,
                              WindowManager::Slice}) {
