@@ -111,10 +111,14 @@ QString CreateAllLeft(const DesignDict& kd, Stations& st, std::int64_t step) {
   // The builder keeps one outline of each kind: every outline is copied out
   // before the next station is built.
   std::vector<PolylineGPtr> decks(size_t(n + 1)), sides(size_t(n + 1)), uws(size_t(n + 1));
+  // Every station's section is solved before any side is built: a side takes
+  // its foot's exit angle from the section table, and a station left
+  // unsolved there (while its neighbours were solved by another view) would
+  // get a differently shaped side. Sections other views solved are reused.
+  UWXS::Initialize_acUWA(kd, false);
+  for (std::int64_t j = 0; j <= n; ++j) UWXS::Fill_acUWA(kd, st.iFromBow[size_t(j)]);
   for (std::int64_t j = 0; j <= n; ++j) decks[size_t(j)] = deckOutline(kd, deckType, st.iFromBow[size_t(j)]);
   for (std::int64_t j = 0; j <= n; ++j) sides[size_t(j)] = sideOutline(kd, sideType, st.iFromBow[size_t(j)]);
-  // Sections other views solved at these stations are reused.
-  UWXS::Initialize_acUWA(kd, false);
   for (std::int64_t j = 0; j <= n; ++j) uws[size_t(j)] = underwaterOutline(kd, st.iFromBow[size_t(j)]);
 
   for (size_t j = 0; j < size_t(n + 1); ++j) {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "HullTestSupport.h"
+#include "hull/SliceContours.h"
 #include "hull/SliceStations.h"
 #include "hull/UWXS.h"
 #include "hull/XSM.h"
@@ -88,6 +89,46 @@ TEST_F(SliceBuild, EveryDeckAndSideTypeEndsTheDeckAtTheRightSeam) {
         }
       }
     }
+}
+
+TEST_F(SliceBuild, SidesDoNotDependOnWhichSectionsAnotherViewSolvedFirst) {
+  // Another view has solved the section table every 10 mm; the slice
+  // stations lie every 5 mm. A side takes its foot's exit angle from the
+  // table, so every station must be solved before its side is built.
+  UWXS::Initialize_acUWA(kd, false);
+  for (std::int64_t p = 10; p < kd.int64("Length"); p += 10) UWXS::Fill_acUWA(kd, p);
+  Stations st;
+  st.Size(LastStationIndex(kd.int64("Length")));
+  ASSERT_EQ(CreateAllLeft(kd, st, kStationStep), QString());
+
+  // Side-view cuts: inside the underwater part (away from its steep ends) no station's lower crossing
+  // stands off from its two neighbours' mean (a saw-tooth of alternate
+  // stations did, by 50 mm and more).
+  const std::int64_t enter = kd.int64("Enter"), leave = kd.int64("Leave");
+  for (const std::int64_t offset : {0, 20, 60, 100}) {
+    std::vector<SliceContours::SideCrossing> c;
+    for (const auto& whole : st.polyLts) c.push_back(SliceContours::CrossAtOffset(whole->apNuck, double(offset)));
+    double worst = 0.0;
+    std::int64_t worstAt = 0;
+    for (size_t j = 1; j + 1 < c.size(); ++j) {
+      const std::int64_t p = st.iFromBow[j];
+      if (p <= enter + 10 || p >= leave - 10 || !c[j - 1].reaches || !c[j].reaches || !c[j + 1].reaches) continue;
+      const double off = std::fabs(c[j].lower - (c[j - 1].lower + c[j + 1].lower) / 2.0);
+      if (off > worst) worst = off, worstAt = p;
+    }
+    EXPECT_LE(worst, 3.0) << "offset " << offset << " at " << worstAt;
+  }
+
+  // The same outlines as on a table nobody had filled.
+  UWXS::MarkOutOfDate();
+  UWXS::Initialize_acUWA(kd, true);
+  XSM::InitializeBezPolyData(0);
+  Stations fresh;
+  fresh.Size(st.LastIndex());
+  ASSERT_EQ(CreateAllLeft(kd, fresh, kStationStep), QString());
+  for (size_t j = 0; j < st.iFromBow.size(); ++j)
+    ASSERT_EQ(st.polyLts[j]->apNuck, fresh.polyLts[j]->apNuck) << st.iFromBow[j];
+  EXPECT_TRUE(recorder.reports.isEmpty());
 }
 
 TEST_F(SliceBuild, AnUnknownDeckOrSideTypeBuildsNothingAndSaysWhich) {
