@@ -145,7 +145,7 @@ QString NarrowSeamMessage() {
   return QStringLiteral(
       "You have created a seamline that in some places is narrower than the waterline which is not permitted. "
       "This will be auto-corrected, but perhaps not in the way you would prefer. "
-      "Consider returning to the seamline window to refine the seamline specifications. ");
+      "Consider returning to the seamline window to refine the seamline's values. ");
 }
 
 ClosingCheck CheckOnClosing(DesignDict& kd, const std::function<bool()>& waterlineWider) {

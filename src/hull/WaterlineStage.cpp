@@ -118,7 +118,7 @@ QString TooWideMessage() {
   return QStringLiteral(
       "You have created a waterline that in some places is wider than the seamline which is not permitted. "
       "This will be auto-corrected, but perhaps not in the way you would prefer. "
-      "Consider returning to the Waterline window to refine the waterline specifications. ");
+      "Consider returning to the Waterline window to refine the waterline's values. ");
 }
 
 QString TooWideLogLine() {
