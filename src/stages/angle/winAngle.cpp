@@ -287,16 +287,6 @@ void winAngle::ControlsOpening() {
   CatchAll::run(control("labSternPos", "Opening"), [&] { labSternPos_->setTextColor(QColor(0xCC, 0x66, 0xFF)); });
 }
 
-void winAngle::showEvent(QShowEvent* event) {
-  StageWindowBase::showEvent(event);
-  // The canvases and the slider have opened by now: children are shown
-  // before their window's show event arrives.
-  if (!opened_ && !event->spontaneous()) {
-    opened_ = true;
-    Event_Opening();
-  }
-}
-
 // Both canvases register their two rectangles and take the draft and the
 // waterline width from the design when they open, before the window does.
 void winAngle::canvasOpening(cnIsotropic& c, const QString& name, const QString& keelKey, const QString& waterKey) {
@@ -357,7 +347,7 @@ void winAngle::Event_Opening() {
 }
 
 void winAngle::Resized() {
-  if (!opened_) return;  // the opening draws the first picture
+  if (!isOpened()) return;  // the opening draws the first picture
   layout_.apply(board_->size());
   cnvAngleMany_->ClearGroup2D(cnIsotropic::enGroup2D_Property::AllButHorizontalVertical);
   for (const QString& key : {kDot, kBottomLine, kSideLine}) removeNamed(*cnvAngleMany_, key);

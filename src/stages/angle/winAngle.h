@@ -109,7 +109,7 @@ class winAngle : public StageWindowBase {
   void pbQuit_Pressed();
 
   // Window events.
-  void Event_Opening();
+  void Event_Opening() override;
   void Event_MenuBarSelected() override;
 
   // Drawing.
@@ -121,11 +121,9 @@ class winAngle : public StageWindowBase {
   void DisplayMonoPos();
   void DrawMonoDotLines(std::int64_t station);
 
-  bool isOpened() const { return opened_; }
 
  protected:
   void Resized() override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   void CreateControls();
@@ -169,5 +167,4 @@ class winAngle : public StageWindowBase {
 
   QWidget* board_ = nullptr;
   AnchoredLayout layout_{QSize(kDesignWidth, kDesignHeight)};
-  bool opened_ = false;
 };

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShowEvent>
 #include <QTimer>
 
 #include "design/KayakInfo.h"
@@ -165,4 +166,12 @@ void StageWindowBase::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   if (MsgCtr::GetTrueFalse(QStringLiteral("IgnoreResize"))) return;
   CatchAll::run(Where::windowEvent(windowName_, QStringLiteral("Resized")), [&] { Resized(); });
+}
+
+void StageWindowBase::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!opened_ && !event->spontaneous()) {
+    opened_ = true;
+    Event_Opening();
+  }
 }

@@ -37,6 +37,8 @@ class StageWindowBase : public QMainWindow {
                   bool fixedTitle = false, QWidget* parent = nullptr);
 
   std::int64_t stage() const { return stage_; }
+  // True once the window has opened (Event_Opening ran).
+  bool isOpened() const { return opened_; }
   const QString& windowName() const { return windowName_; }
 
   // The title the window shows for the open design.
@@ -74,6 +76,13 @@ class StageWindowBase : public QMainWindow {
   // A Design or Visualize item (or New, Open, Save) chose stage.
   virtual bool MenuSwitch(const QString& item, std::int64_t stage);
 
+  // The window's opening: runs once, at the first show the program makes.
+  // The controls have opened (and run their set-up handlers) by then: a
+  // widget's children are shown before its own show event arrives.
+  virtual void Event_Opening() {}
+  // For a window that opens while it is built: its first show opens nothing.
+  void MarkOpened() { opened_ = true; }
+
   // Binds handler to the item (replacing the standard one).
   void BindMenu(const QString& id, std::function<bool()> handler);
 
@@ -87,6 +96,7 @@ class StageWindowBase : public QMainWindow {
 
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void BindStageMenus();
@@ -95,4 +105,5 @@ class StageWindowBase : public QMainWindow {
   QString stageTitle_;
   std::int64_t stage_;
   bool fixedTitle_;
+  bool opened_ = false;
 };

@@ -347,16 +347,6 @@ void winCrossX::CreateControls() {
 
 // ---------------------------------------------------------------- window events
 
-void winCrossX::showEvent(QShowEvent* event) {
-  StageWindowBase::showEvent(event);
-  // The controls have opened by now: a widget's children are shown before
-  // its own show event arrives.
-  if (!opened_ && !event->spontaneous()) {
-    opened_ = true;
-    Event_Opening();
-  }
-}
-
 void winCrossX::Event_Opening() {
   CatchAll::run(Where::windowEvent(kWin, QStringLiteral("Opening")), [&] {
     setWindowTitle(StageTitle());

@@ -119,8 +119,7 @@ class winCrossX : public StageWindowBase {
   void pbHelp_winXS_Overview_Pressed();
 
   // ---- Window event ----
-  void Event_Opening();
-  bool isOpened() const { return opened_; }
+  void Event_Opening() override;
 
   // ---- View methods ----
   void DimensionPositionCanvas();
@@ -148,7 +147,6 @@ class winCrossX : public StageWindowBase {
 
  protected:
   void Resized() override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   void CreateControls();
@@ -222,6 +220,5 @@ class winCrossX : public StageWindowBase {
 
   QWidget* board_ = nullptr;
   AnchoredLayout layout_{QSize(kDesignWidth, kDesignHeight)};
-  bool opened_ = false;
   bool sectionReady_ = false;  // the main canvas has opened and been set up once
 };

@@ -266,16 +266,6 @@ bool winCurveArea::eventFilter(QObject* watched, QEvent* event) {
   return StageWindowBase::eventFilter(watched, event);
 }
 
-void winCurveArea::showEvent(QShowEvent* event) {
-  StageWindowBase::showEvent(event);
-  // The controls have opened (and run their set-up handlers) by now: a
-  // widget's children are shown before its own show event arrives.
-  if (!opened_ && !event->spontaneous()) {
-    opened_ = true;
-    Event_Opening();
-  }
-}
-
 void winCurveArea::Event_Opening() {
   CatchAll::run(Where::windowEvent(kWin, QStringLiteral("Opening")), [&] {
     setWindowTitle(StageTitle());
@@ -306,7 +296,7 @@ void winCurveArea::Event_Opening() {
 
 void winCurveArea::Resized() {
   SysLog::write(QStringLiteral("winCurveArea:Resized:Start"));
-  if (!opened_) return;  // the opening draws the first picture
+  if (!isOpened()) return;  // the opening draws the first picture
   SysLog::write(QStringLiteral("winCurveArea is resized. Height/Width: ") + QString::number(height()) + '/' +
                 QString::number(width()));
   CD::winHt = height();

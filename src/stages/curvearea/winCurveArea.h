@@ -102,7 +102,7 @@ class winCurveArea : public StageWindowBase {
   void pbHelpCurveAreaOverview_Pressed();
 
   // Window events.
-  void Event_Opening();
+  void Event_Opening() override;
 
   // Methods.
   void RecalcEverything();
@@ -114,12 +114,10 @@ class winCurveArea : public StageWindowBase {
                             double& total);
 
 
-  bool isOpened() const { return opened_; }
 
  protected:
   void WriteBack() override;
   void Resized() override;
-  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -162,7 +160,6 @@ class winCurveArea : public StageWindowBase {
   QWidget* board_ = nullptr;
   AnchoredLayout layout_{QSize(kDesignWidth, kDesignHeight)};
   std::unique_ptr<CurveAreaCanvas> canvasLink_;
-  bool opened_ = false;
   // The note and the name reach the fields only when the opening gets that
   // far; closing writes back only what was loaded.
   bool textsLoaded_ = false;

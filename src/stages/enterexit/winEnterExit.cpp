@@ -102,6 +102,7 @@ winEnterExit::winEnterExit(QWidget* parent) : StageWindowBase(kWin, kStage, Stag
   pbPractice_Opening();
   pbOpen_Opening();
   cbDeveloper_Opening();
+  MarkOpened();  // the start window opens while it is built
   Event_Opening();
 }
 

@@ -114,7 +114,7 @@ class winEnterExit : public StageWindowBase {
 
  private:
   void CreateControls(QWidget* area);
-  void Event_Opening();
+  void Event_Opening() override;
   void pbQuit_Opening();
   void pbGlobal_Opening();
   void pbCloseAll_Opening();

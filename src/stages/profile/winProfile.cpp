@@ -325,14 +325,6 @@ void winProfile::LayoutControls() {
   }
 }
 
-void winProfile::showEvent(QShowEvent* event) {
-  StageWindowBase::showEvent(event);
-  if (!opened_ && !event->spontaneous()) {
-    opened_ = true;
-    Event_Opening();
-  }
-}
-
 void winProfile::Event_Opening() {
   CatchAll::run(Where::windowEvent(kWin, QStringLiteral("Opening")), [&] {
     setWindowTitle(StageTitle());

@@ -61,7 +61,6 @@ class winProfile : public StageWindowBase {
   double positionLineOpacity = 0.0;
   bool userMadeChange = false;
 
-  bool isOpened() const { return opened_; }
 
   // ---- member controls ----
   QFrame* rectDotDelete() const { return rectDotDelete_; }
@@ -119,7 +118,7 @@ class winProfile : public StageWindowBase {
   void cnvProfile_MouseUp(std::int64_t x, std::int64_t y);
 
   // ---- methods ----
-  void Event_Opening();
+  void Event_Opening() override;
   void SetUp_cnvProfile();
   void PositionDisplay(double opacity);
   void KillPositionInfo();
@@ -138,7 +137,6 @@ class winProfile : public StageWindowBase {
  protected:
   void WriteBack() override;
   void Resized() override;
-  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -195,7 +193,6 @@ class winProfile : public StageWindowBase {
     enum Anchor { TopLeft, BottomLeft, BottomRight, All } anchor;
   };
   std::vector<Placed> placed_;
-  bool opened_ = false;
   bool canvasReady_ = false;
   // The drag gesture: set by a press that grabbed a dot, so the moves and the
   // release act only on it; moved_ says the dot left its press position.

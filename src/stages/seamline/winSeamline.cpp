@@ -186,16 +186,6 @@ void winSeamline::CreateControls() {
   connect(pbHelpSeamlineOverview_, &QPushButton::clicked, this, &winSeamline::pbHelpSeamlineOverview_Pressed);
 }
 
-void winSeamline::showEvent(QShowEvent* event) {
-  StageWindowBase::showEvent(event);
-  // The controls have opened (and run their set-up handlers) by now: a
-  // widget's children are shown before its own show event arrives.
-  if (!opened_ && !event->spontaneous()) {
-    opened_ = true;
-    Event_Opening();
-  }
-}
-
 void winSeamline::Event_Opening() {
   CatchAll::run(Where::windowEvent(kWin, QStringLiteral("Opening")), [&] {
     setWindowTitle(StageTitle());
@@ -224,7 +214,7 @@ void winSeamline::Event_Opening() {
 }
 
 void winSeamline::Resized() {
-  if (!opened_) return;  // the opening draws the first picture
+  if (!isOpened()) return;  // the opening draws the first picture
   SysLog::write(QStringLiteral(" • Resize Not Ignored"));
   cnvOverhead_->ClearAllVectorDrawings();
   cnvSide_->ClearAllVectorDrawings();

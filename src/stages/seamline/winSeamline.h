@@ -72,7 +72,7 @@ class winSeamline : public StageWindowBase {
   void pbHelpSeamlineOverview_Pressed();
 
   // Window events.
-  void Event_Opening();
+  void Event_Opening() override;
 
   // Drawing.
   void SetUpBothOverSide();
@@ -82,12 +82,10 @@ class winSeamline : public StageWindowBase {
   void DrawSternSeam(double opacity, Color colour, double width, std::int64_t steps);
   void DrawBowAndSternSeam();
 
-  bool isOpened() const { return opened_; }
 
  protected:
   void WriteBack() override;
   void Resized() override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   void CreateControls();
@@ -115,5 +113,4 @@ class winSeamline : public StageWindowBase {
   QWidget* board_ = nullptr;
   AnchoredLayout layout_{QSize(kDesignWidth, kDesignHeight)};
   SeamlineStage::SeamCaches caches_;
-  bool opened_ = false;
 };

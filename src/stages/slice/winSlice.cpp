@@ -107,16 +107,6 @@ void winSlice::LayoutViews() {
   pbTest2_->move(1083, board_->height() - 19);
 }
 
-void winSlice::showEvent(QShowEvent* event) {
-  StageWindowBase::showEvent(event);
-  // The canvases have opened (and made their layers new) by now: children
-  // are shown before the window's own show event arrives.
-  if (!opened_ && !event->spontaneous()) {
-    opened_ = true;
-    Event_Opening();
-  }
-}
-
 void winSlice::Event_Opening() {
   CatchAll::run(Where::windowEvent(kWin, QStringLiteral("Opening")), [&] {
     XSM::InitializeBezPolyData(0);
@@ -133,7 +123,7 @@ void winSlice::Event_Opening() {
 }
 
 void winSlice::Resized() {
-  if (!opened_) return;  // the opening draws the first pictures
+  if (!isOpened()) return;  // the opening draws the first pictures
   LayoutViews();
   FitAndDrawViews();
 }

@@ -48,11 +48,10 @@ class winSlice : public StageWindowBase {
   void pbTest_Pressed() {}
   void pbTest2_Pressed();
 
-  void Event_Opening();
+  void Event_Opening() override;
   // The slice window keeps every menu item as bound: New, Open and Save
   // stay enabled and lead to the start window.
   void Event_MenuBarSelected() override {}
-  bool isOpened() const { return opened_; }
 
   // Each view is rebuilt whole: cleared, drawn, repainted.
   void DrawSagittalSlices();
@@ -61,7 +60,6 @@ class winSlice : public StageWindowBase {
 
  protected:
   void Resized() override;
-  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -77,5 +75,4 @@ class winSlice : public StageWindowBase {
   cnIsotropic* cnvDeck_ = nullptr;
   cnIsotropic* cnvHull_ = nullptr;
   QPushButton* pbTest2_ = nullptr;
-  bool opened_ = false;
 };

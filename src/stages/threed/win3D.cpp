@@ -146,14 +146,6 @@ bool win3D::eventFilter(QObject* watched, QEvent* event) {
   return StageWindowBase::eventFilter(watched, event);
 }
 
-void win3D::showEvent(QShowEvent* event) {
-  StageWindowBase::showEvent(event);
-  if (!opened_ && !event->spontaneous()) {
-    opened_ = true;
-    Event_Opening();
-  }
-}
-
 void win3D::Event_Opening() {
   CatchAll::run(Where::windowEvent(kWin, QStringLiteral("Opening")), [&] {
     for (auto [ud, lab, name] : {std::tuple{udYaw_Y_, labYawVal_, "udYaw_Y"},

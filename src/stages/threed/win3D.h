@@ -87,7 +87,7 @@ class win3D : public StageWindowBase {
   void pbDiskData_Pressed();
   void pbTest_Pressed();
   void pbTest2_Pressed();
-  void Event_Opening();
+  void Event_Opening() override;
 
   // Methods.
   void CreateAllXS();
@@ -95,13 +95,11 @@ class win3D : public StageWindowBase {
   std::int64_t FillOpacity() const;
   void CreateHtDeckProfilePt3D(std::int64_t step);
 
-  bool isOpened() const { return opened_; }
   // True once the start timer has built the stack and drawn the first frame.
   bool isStackBuilt() const { return stackBuilt_; }
 
  protected:
   void Event_MenuBarSelected() override;
-  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -129,6 +127,5 @@ class win3D : public StageWindowBase {
 
   QWidget* board_ = nullptr;
   AnchoredLayout layout_{QSize(kDesignWidth, kDesignHeight)};
-  bool opened_ = false;
   bool stackBuilt_ = false;
 };

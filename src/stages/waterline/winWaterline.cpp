@@ -130,14 +130,6 @@ void winWaterline::CreateControls() {
   connect(pbHelpWaterlineOverview_, &QPushButton::clicked, this, &winWaterline::pbHelpWaterlineOverview_Pressed);
 }
 
-void winWaterline::showEvent(QShowEvent* event) {
-  StageWindowBase::showEvent(event);
-  if (!opened_ && !event->spontaneous()) {
-    opened_ = true;
-    Event_Opening();
-  }
-}
-
 void winWaterline::Event_Opening() {
   CatchAll::run(Where::windowEvent(kWin, QStringLiteral("Opening")), [&] { setWindowTitle(StageTitle()); });
 }

@@ -73,7 +73,7 @@ class winWaterline : public StageWindowBase {
   void pbHelpWaterlineOverview_Pressed();
 
   // Window events.
-  void Event_Opening();
+  void Event_Opening() override;
 
   // Drawing. Each half replaces its two named curves ("BowOverheadOri" and
   // "BowOverheadMir", or the "Stern…" pair) and hands the curves it
@@ -87,13 +87,11 @@ class winWaterline : public StageWindowBase {
                             Color colour, double opacity);
   void SetUp_cnvWaterline();
 
-  bool isOpened() const { return opened_; }
 
  protected:
   // Leaving the stage: the closing rule, then the polyline rebuild.
   void WriteBack() override;
   void Resized() override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   void CreateControls();
@@ -118,6 +116,5 @@ class winWaterline : public StageWindowBase {
 
   QWidget* board_ = nullptr;
   AnchoredLayout layout_{QSize(kDesignWidth, kDesignHeight)};
-  bool opened_ = false;
   bool canvasSetUp_ = false;
 };
