@@ -2,6 +2,10 @@
 // draft step stored, the seam, deck and keel arrays refilled (seam height),
 // both hull ends and the side seam drawn anew and the canvas rendered into an
 // image. Target: one 60 Hz frame (16 ms) on the tutor design.
+//
+// The steps come as from a held arrow (one every 80 ms), so the window's fade
+// timer ticks once every 37 steps and the faded copies of earlier steps reach
+// the number they reach on screen; the ticks themselves are not timed.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -12,6 +16,7 @@
 #include "app/WindowManager.h"
 #include "canvas/cnIsotropic.h"
 #include "controls/ccTitleAskIntUpDown.h"
+#include "controls/UpDownArrows.h"
 #include "stages/profile/winProfile.h"
 #include "util/ScriptedDialogService.h"
 
@@ -31,8 +36,14 @@ void profileStep(benchmark::State& state, Step step) {
     state.SkipWithError("the profile window did not open");
     return;
   }
+  constexpr std::int64_t kStepsPerTick = winProfile::kFadeMs / UpDownArrows::kRepeatIntervalMs;
   std::int64_t n = 0;
   for (auto _ : state) {
+    if (n > 0 && n % kStepsPerTick == 0) {
+      state.PauseTiming();
+      w->tiFade_Action();
+      state.ResumeTiming();
+    }
     step(*w, (n++ % 2 == 0) ? 1 : -1);
     QImage picture = w->cnvProfile()->renderImage();
     benchmark::DoNotOptimize(picture.constBits());

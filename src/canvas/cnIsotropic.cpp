@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 
+#include "canvas/PaintThread.h"
 #include "canvas/ShapePainter.h"
 #include "util/CatchAll.h"
 #include "util/Clock.h"
@@ -30,6 +31,8 @@ Where ccName(const char* method) {
 }  // namespace
 
 cnIsotropic::cnIsotropic(QWidget* parent) : QWidget(parent) {
+  // Every paint covers the whole canvas with an opaque picture.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   Constructor();
   // The windows' layouts give every canvas a black background until it opens.
   backgroundColor = Color(0x000000);
@@ -243,62 +246,106 @@ void cnIsotropic::PaintFire(bool) {
   CatchAll::run(cc("PaintFire"), [&] { update(); });
 }
 
+// The picture is painted off the GUI thread (see PaintThread) and then shown
+// whole: every pixel of the canvas is opaque, so nothing beneath it is
+// painted first.
 void cnIsotropic::paintEvent(QPaintEvent* event) {
-  QPainter g(this);
   QVector<QRect> areas;
   for (const QRect& r : event->region()) areas.push_back(r);
-  Event_Paint(g, areas);
+  CatchAll::run(Where::customControlEvent(kCls, "Paint"), [&] {
+    const QImage picture = paintedPicture(devicePixelRatioF());
+    QPainter g(this);
+    g.setCompositionMode(QPainter::CompositionMode_Source);
+    g.drawImage(QPointF(0, 0), picture);
+    g.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    emit Paint_Instance();
+    emit PaintDot(&g, areas);
+  });
 }
 
 QImage cnIsotropic::renderImage() {
-  QImage img(size(), QImage::Format_ARGB32_Premultiplied);
-  img.fill(palette().color(QPalette::Window));
-  QPainter g(&img);
-  Event_Paint(g, {rect()});
+  QImage img;
+  CatchAll::run(Where::customControlEvent(kCls, "Paint"), [&] {
+    img = paintedPicture(1.0);
+    QPainter g(&img);
+    emit Paint_Instance();
+    emit PaintDot(&g, {rect()});
+  });
+  if (img.isNull()) {
+    // A paint that failed still yields a picture of the canvas's size.
+    img = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(palette().color(QPalette::Window));
+  }
+  return img;
+}
+
+QImage cnIsotropic::paintedPicture(qreal pixelRatio) {
+  NoteMissingShapes();
+  const QSize pixels = (QSizeF(size()) * pixelRatio).toSize();
+  QImage img(pixels, QImage::Format_ARGB32_Premultiplied);
+  img.setDevicePixelRatio(pixelRatio);
+  const QColor window = palette().color(QPalette::Window);
+  const Color platform = fillColorOfPlatform();
+  PaintThread::run([&] {
+    img.fill(window);
+    QPainter g(&img);
+    PaintLayers(g, platform);
+  });
   return img;
 }
 
 void cnIsotropic::Event_Paint(QPainter& g, const QVector<QRect>& areas) {
   CatchAll::run(Where::customControlEvent(kCls, "Paint"), [&] {
-    if (backgroundColor != fillColorOfPlatform())
-      g.fillRect(QRect(0, 0, g.device()->width(), g.device()->height()),
-                 ShapePainter::toQColor(backgroundColor, 100.0));
-    const Group2DPtr layers[] = {g2D_FadeShapes,   g2D_FadeG2D_Lines,   g2D_Draw,        g2D_StraightLines,
-                                 g2D_HorizontalLines, g2D_VerticalLines, g2D_Ovals,       g2D_Rectangles,
-                                 g2D_CurveLines1,  g2D_CurveLines2,     g2D_CurveLines3, g2D_CurveLinesGeneral,
-                                 g2D_Polylines,    g2D_BezSeg};
-    for (const auto& layer : layers)
-      if (layer) ShapePainter::draw(g, *layer);
-    if (gpBezier && !gpBezier->isEmpty()) {
-      g.save();
-      g.setBrush(Qt::NoBrush);
-      g.drawPath(*gpBezier);
-      g.restore();
-    }
-    if (myPict && !myPict->isNull() && !blankPicture(*myPict)) g.drawImage(QPointF(0, 0), *myPict);
-    for (size_t i = 0; i < ao2D_Stack.size(); ++i)
-      if (ao2D_Stack[i]) ShapePainter::draw(g, *ao2D_Stack[i]);
-    if (dGO2D_CurveShape)
-      for (const auto& [key, group] : dGO2D_CurveShape->entries())
-        if (group) ShapePainter::draw(g, *group);
-    if (dObject2D)
-      for (const auto& [key, shape] : dObject2D->entries()) {
-        if (shape) {
-          nilKeysLogged_.remove(key);
-          ShapePainter::draw(g, *shape);
-        } else if (!nilKeysLogged_.contains(key)) {
-          // Logged once per key: a paint runs many times a second while the
-          // designer drags, and one line says all there is to say.
-          nilKeysLogged_.insert(key);
-          SysLog::write(QStringLiteral("2025 § 07/13/25 0540 ¢ • ") +
-                        Clock::now().toString(QStringLiteral("HHmmss_zzz")) + QStringLiteral(" • ") + key +
-                        QStringLiteral(" is Nil"));
-        }
-      }
-    if (g2D_DotM) ShapePainter::draw(g, *g2D_DotM);
+    NoteMissingShapes();
+    PaintLayers(g, fillColorOfPlatform());
     emit Paint_Instance();
     emit PaintDot(&g, areas);
   });
+}
+
+void cnIsotropic::NoteMissingShapes() {
+  if (!dObject2D) return;
+  for (const auto& [key, shape] : dObject2D->entries()) {
+    if (shape) {
+      nilKeysLogged_.remove(key);
+    } else if (!nilKeysLogged_.contains(key)) {
+      // Logged once per key: a paint runs many times a second while the
+      // designer drags, and one line says all there is to say.
+      nilKeysLogged_.insert(key);
+      SysLog::write(QStringLiteral("2025 § 07/13/25 0540 ¢ • ") + Clock::now().toString(QStringLiteral("HHmmss_zzz")) +
+                    QStringLiteral(" • ") + key + QStringLiteral(" is Nil"));
+    }
+  }
+}
+
+void cnIsotropic::PaintLayers(QPainter& g, const Color& platformFill) const {
+  if (backgroundColor != platformFill) {
+    const qreal ratio = g.device()->devicePixelRatioF();
+    g.fillRect(QRectF(0, 0, g.device()->width() / ratio, g.device()->height() / ratio),
+               ShapePainter::toQColor(backgroundColor, 100.0));
+  }
+  const Group2DPtr layers[] = {g2D_FadeShapes,      g2D_FadeG2D_Lines, g2D_Draw,        g2D_StraightLines,
+                               g2D_HorizontalLines, g2D_VerticalLines, g2D_Ovals,       g2D_Rectangles,
+                               g2D_CurveLines1,     g2D_CurveLines2,   g2D_CurveLines3, g2D_CurveLinesGeneral,
+                               g2D_Polylines,       g2D_BezSeg};
+  for (const auto& layer : layers)
+    if (layer) ShapePainter::draw(g, *layer);
+  if (gpBezier && !gpBezier->isEmpty()) {
+    g.save();
+    g.setBrush(Qt::NoBrush);
+    g.drawPath(*gpBezier);
+    g.restore();
+  }
+  if (myPict && !myPict->isNull() && !blankPicture(*myPict)) g.drawImage(QPointF(0, 0), *myPict);
+  for (size_t i = 0; i < ao2D_Stack.size(); ++i)
+    if (ao2D_Stack[i]) ShapePainter::draw(g, *ao2D_Stack[i]);
+  if (dGO2D_CurveShape)
+    for (const auto& [key, group] : dGO2D_CurveShape->entries())
+      if (group) ShapePainter::draw(g, *group);
+  if (dObject2D)
+    for (const auto& [key, shape] : dObject2D->entries())
+      if (shape) ShapePainter::draw(g, *shape);
+  if (g2D_DotM) ShapePainter::draw(g, *g2D_DotM);
 }
 
 // ---------------------------------------------------------------- clearing

@@ -303,4 +303,12 @@ class cnIsotropic : public QWidget {
   bool opened_ = false;
   bool badFitReported_ = false;
   QSet<QString> nilKeysLogged_;
+
+  // The whole picture at the given pixel ratio, painted off the GUI thread;
+  // the missing named shapes are logged first, on the calling thread.
+  QImage paintedPicture(qreal pixelRatio);
+  void NoteMissingShapes();
+  // Background and layers in their fixed order. It reads the shapes only and
+  // calls no widget function, so it may run on a painting thread.
+  void PaintLayers(QPainter& g, const Color& platformFill) const;
 };

@@ -113,6 +113,7 @@ void winSlice::Event_Opening() {
     const DesignDict& kd = design().KD;
     lengthMM = kd.int64(QStringLiteral("Length"));
     stations.Size(SliceStations::LastStationIndex(lengthMM));
+    cuts_ = {};
     const QString refusal = SliceStations::CreateAllLeft(kd, stations, SliceStations::kStationStep);
     if (!refusal.isEmpty()) DialogService::instance().message(refusal, QString());
     const QString deckPts = kd.find(QStringLiteral("DeckPts")) ? kd.text(QStringLiteral("DeckPts")) : QString();
@@ -144,17 +145,23 @@ void winSlice::DrawSagittalSlices() {
     const SliceContours::ToPixel toPixel = [c](const Point& p) {
       return Point(double(c->xPixelFromX(p.x)), double(c->yPixelFromY(p.y)));
     };
-    const double seamWidth = design().KD.dbl(QStringLiteral("MaxSeamWth"));
-    // Centre plane first, then outwards: the nested outlines show through.
-    for (std::int64_t offset : SliceStations::SidePlaneOffsets(seamWidth))
-      for (const SliceContours::SideRun& run : SliceContours::GenerateSideContourExact(stations, offset)) {
-        auto fig = SliceContours::CreateClosedFigure(run.upper, run.lower, toPixel);
-        fig->BorderOpacity = 40.0;
-        fig->FillColor = kOutlineFill;
-        fig->FillOpacity = 10.0;
-        fig->BorderWidth = 1.0;
-        c->g2D_Draw->Append(fig);
-      }
+    if (!cuts_.side) {
+      const double seamWidth = design().KD.dbl(QStringLiteral("MaxSeamWth"));
+      std::vector<SliceContours::SideRun> runs;
+      // Centre plane first, then outwards: the nested outlines show through.
+      for (std::int64_t offset : SliceStations::SidePlaneOffsets(seamWidth))
+        for (SliceContours::SideRun& run : SliceContours::GenerateSideContourExact(stations, offset))
+          runs.push_back(std::move(run));
+      cuts_.side = std::move(runs);
+    }
+    for (const SliceContours::SideRun& run : *cuts_.side) {
+      auto fig = SliceContours::CreateClosedFigure(run.upper, run.lower, toPixel);
+      fig->BorderOpacity = 40.0;
+      fig->FillColor = kOutlineFill;
+      fig->FillOpacity = 10.0;
+      fig->BorderWidth = 1.0;
+      c->g2D_Draw->Append(fig);
+    }
     c->DrawHorizontalLine(0.0, kWaterBlue, 40.0, 1.0);
     // PolylineAdd commits the seam to the polyline layer itself.
     if (Pyl::seamSide) c->PolylineAdd(borrowed(Pyl::seamSide), true, kSeamOpacity, kOrange, 1.0);
@@ -185,12 +192,20 @@ void drawPlanFrame(cnIsotropic* c) {
 void winSlice::DrawDeckSlices() {
   CatchAll::run(method("DrawDeckSlices"), [&] {
     cnvDeck_->ClearAllVectorDrawings();
-    const auto levels = SliceStations::DeckLevels(Hy::GetMinSeamHt(), Hy::GetMaxDeckHeight());
-    if (levels) {
-      for (std::int64_t h : *levels)
-        if (const auto lines = SliceContours::GenerateDeckContour(stations, double(h), Hy::smS, Hy::smB))
-          for (const auto& line : *lines)
-            CatchAll::run(method("DrawOneContourDeck"), [&] { DrawOneContour(cnvDeck_, line); });
+    Cuts::Plan& cut = cuts_.deck;
+    if (!cut.made) {
+      cut = {};
+      const auto levels = SliceStations::DeckLevels(Hy::GetMinSeamHt(), Hy::GetMaxDeckHeight());
+      cut.hasLevels = levels.has_value();
+      if (levels)
+        for (std::int64_t h : *levels)
+          if (auto lines = SliceContours::GenerateDeckContour(stations, double(h), Hy::smS, Hy::smB))
+            for (auto& line : *lines) cut.lines.push_back(std::move(line));
+      cut.made = true;
+    }
+    if (cut.hasLevels) {
+      for (const auto& line : cut.lines)
+        CatchAll::run(method("DrawOneContourDeck"), [&] { DrawOneContour(cnvDeck_, line); });
       drawPlanFrame(cnvDeck_);
     }
     cnvDeck_->PaintFire(true);
@@ -200,13 +215,21 @@ void winSlice::DrawDeckSlices() {
 void winSlice::DrawHullSlices() {
   CatchAll::run(method("DrawHullSlices"), [&] {
     cnvHull_->ClearAllVectorDrawings();
-    const double draft = design().KD.dbl(QStringLiteral("Draft"));
-    const auto levels = SliceStations::HullLevels(draft, Hy::GetMaxSeamHt());
-    if (levels) {
-      for (std::int64_t h : *levels)
-        if (const auto lines = SliceContours::GenerateHullContour(stations, double(h), Hy::smS))
-          for (const auto& line : *lines)
-            CatchAll::run(method("DrawOneContourHull"), [&] { DrawOneContour(cnvHull_, line); });
+    Cuts::Plan& cut = cuts_.hull;
+    if (!cut.made) {
+      cut = {};
+      const double draft = design().KD.dbl(QStringLiteral("Draft"));
+      const auto levels = SliceStations::HullLevels(draft, Hy::GetMaxSeamHt());
+      cut.hasLevels = levels.has_value();
+      if (levels)
+        for (std::int64_t h : *levels)
+          if (auto lines = SliceContours::GenerateHullContour(stations, double(h), Hy::smS))
+            for (auto& line : *lines) cut.lines.push_back(std::move(line));
+      cut.made = true;
+    }
+    if (cut.hasLevels) {
+      for (const auto& line : cut.lines)
+        CatchAll::run(method("DrawOneContourHull"), [&] { DrawOneContour(cnvHull_, line); });
       drawPlanFrame(cnvHull_);
     }
     cnvHull_->PaintFire(true);

@@ -8,12 +8,15 @@
 // point.
 //
 // The half-section outline of every station (5 mm apart) is built once when
-// the window opens; a resize re-lays the two lower views and redraws all
-// three from those outlines. The window writes nothing into the design. The
+// the window opens, and so are the cuts through them (in mm); a resize
+// re-lays the two lower views and redraws all three from those cuts, which
+// only map to the views' new pixels. The window writes nothing into the design. The
 // outlines and cuts are hull-library code (SliceStations, SliceContours); the
 // window places and paints.
 #include <QString>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "hull/SliceContours.h"
 #include "hull/SliceStations.h"
@@ -68,6 +71,19 @@ class winSlice : public StageWindowBase {
   void LayoutViews();
   void FitAndDrawViews();
   void DrawOneContour(cnIsotropic* canvas, const SliceContours::ContourLine& line);
+
+  // The cuts of the stations the opening built, each view's made at its
+  // first drawing; a failed cut is tried again at the next drawing.
+  struct Cuts {
+    std::optional<std::vector<SliceContours::SideRun>> side;  // centre plane first, then outwards
+    struct Plan {
+      bool made = false;
+      bool hasLevels = false;  // no levels: the view shows nothing at all
+      std::vector<SliceContours::ContourLine> lines;
+    };
+    Plan deck, hull;
+  };
+  Cuts cuts_;
 
   QWidget* board_ = nullptr;
   cnIsotropic* cnvSag_ = nullptr;

@@ -113,6 +113,14 @@ TEST_F(SliceWindow, ResizingReLaysTheLowerViewsAndRedrawsWithoutDoubling) {
   EXPECT_EQ(count(w->cnvSag()->g2D_Draw), 16);
   EXPECT_EQ(count(w->cnvDeck()->g2D_CurveLines1), contours);
   EXPECT_EQ(count(w->cnvHull()->g2D_Polylines), 2);
+  // The cuts kept from the opening draw at the new size exactly what cutting
+  // the outlines afresh there draws.
+  std::vector<QImage> resized;
+  for (cnIsotropic* c : {w->cnvSag(), w->cnvDeck(), w->cnvHull()}) resized.push_back(c->renderImage());
+  w->Event_Opening();
+  int i = 0;
+  for (cnIsotropic* c : {w->cnvSag(), w->cnvDeck(), w->cnvHull()})
+    EXPECT_TRUE(c->renderImage() == resized[size_t(i++)]) << c->objectName().toStdString();
 }
 
 TEST_F(SliceWindow, TheTestButtonDrawsItsMarksOnTheSideViewOnly) {
