@@ -20,6 +20,7 @@ class AnchoredLayout : public QObject {
   enum Edge { Left = 1, Top = 2, Right = 4, Bottom = 8 };
   // Named corners, kept for the windows that place by corner.
   enum Anchor {
+    TopLeft = Left | Top,
     TopRight = Top | Right,
     BottomLeft = Left | Bottom,
     BottomRight = Right | Bottom,

@@ -75,13 +75,8 @@ void winProfile::CreateControls() {
   board_->setMinimumSize(kDesignWidth, kDesignHeight);
   setCentralWidget(board_);
   board_->installEventFilter(this);
-  using A = Placed::Anchor;
-  auto place = [&](QWidget* w, const char* name, QRect r, A a) {
-    w->setParent(board_);
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(r);
-    placed_.push_back({w, r, a});
-  };
+  using A = AnchoredLayout::Anchor;
+  auto place = [&](QWidget* w, const char* name, QRect r, A a) { layout_.place(board_, w, name, r, a); };
 
   // The delete-dot group: a frame with its four members inside it.
   rectDotDelete_ = new QFrame;
@@ -275,7 +270,7 @@ void winProfile::showValue(ccTitleAskIntUpDown* c, std::int64_t v) {
 }
 
 bool winProfile::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == board_ && event->type() == QEvent::Resize) LayoutControls();
+  if (watched == board_ && event->type() == QEvent::Resize) layout_.apply(board_->size());
   const QEvent::Type t = event->type();
   if (watched == cnvProfile_ &&
       (t == QEvent::MouseButtonPress || t == QEvent::MouseMove || t == QEvent::MouseButtonRelease)) {
@@ -304,27 +299,6 @@ bool winProfile::eventFilter(QObject* watched, QEvent* event) {
   return StageWindowBase::eventFilter(watched, event);
 }
 
-void winProfile::LayoutControls() {
-  const int dw = board_->width() - kDesignWidth, dh = board_->height() - kDesignHeight;
-  for (const Placed& p : placed_) {
-    QRect r = p.design;
-    switch (p.anchor) {
-      case Placed::TopLeft:
-        break;
-      case Placed::BottomLeft:
-        r.translate(0, dh);
-        break;
-      case Placed::BottomRight:
-        r.translate(dw, dh);
-        break;
-      case Placed::All:
-        r.setSize({std::max(1, r.width() + dw), std::max(1, r.height() + dh)});
-        break;
-    }
-    p.w->setGeometry(r);
-  }
-}
-
 void winProfile::Event_Opening() {
   CatchAll::run(Where::windowEvent(kWin, QStringLiteral("Opening")), [&] {
     setWindowTitle(StageTitle());
@@ -339,7 +313,7 @@ void winProfile::Event_Opening() {
 void winProfile::Resized() {
   CatchAll::run(Where::windowEvent(kWin, QStringLiteral("Resized")), [&] {
     if (!canvasReady_) return;  // the canvas's opening draws the first picture
-    LayoutControls();
+    layout_.apply(board_->size());
     cnvProfile_->ClearAllVectorDrawings();
     SetUp_cnvProfile();
     cnvProfile_->PaintFire(true);

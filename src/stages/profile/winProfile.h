@@ -21,6 +21,7 @@
 
 #include "geometry/Point.h"
 #include "hull/ProfileDeckEdit.h"
+#include "stages/common/AnchoredLayout.h"
 #include "stages/common/StageWindowBase.h"
 #include "util/Color.h"
 
@@ -141,7 +142,6 @@ class winProfile : public StageWindowBase {
 
  private:
   void CreateControls();
-  void LayoutControls();
   void OpenValueControls();
   DesignDict& KD() const;
   // The deck curve "DeckProfile" rebuilt from apDeckNode; the old curve is
@@ -187,12 +187,7 @@ class winProfile : public StageWindowBase {
   ccTitleAskIntUpDown* ccEnter_ = nullptr;
 
   QWidget* board_ = nullptr;
-  struct Placed {
-    QWidget* w;
-    QRect design;
-    enum Anchor { TopLeft, BottomLeft, BottomRight, All } anchor;
-  };
-  std::vector<Placed> placed_;
+  AnchoredLayout layout_{QSize(kDesignWidth, kDesignHeight)};
   bool canvasReady_ = false;
   // The drag gesture: set by a press that grabbed a dot, so the moves and the
   // release act only on it; moved_ says the dot left its press position.
