@@ -118,10 +118,7 @@ winAngle::winAngle(QWidget* parent) : StageWindowBase(kWin, QStringLiteral("Angl
   // before any control shows them, so the read-outs, the construction and
   // the solver agree from the start.
   CatchAll::run(method("ClampAnglesToCaps"), [&] { AngleStage::ClampAnglesToCaps(KD()); });
-  setMinimumSize(kDesignWidth, kDesignHeight);
-  setMaximumSize(3000, 2000);
-  setWindowFlag(Qt::WindowCloseButtonHint, false);
-  setWindowFlag(Qt::WindowFullscreenButtonHint, false);
+  SetUpStageFrame(QSize(kDesignWidth, kDesignHeight));
   CreateControls();
   resize(kDesignWidth, kDesignHeight);
   ControlsOpening();

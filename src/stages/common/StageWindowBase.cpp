@@ -23,6 +23,14 @@ StageWindowBase::StageWindowBase(const QString& windowName, const QString& stage
   BindStageMenus();
 }
 
+void StageWindowBase::SetUpStageFrame(QSize least) {
+  if (!least.isEmpty()) setMinimumSize(least);
+  setMaximumSize(3000, 2000);
+  setWindowFlag(Qt::WindowCloseButtonHint, false);
+  setWindowFlag(Qt::WindowFullscreenButtonHint, false);
+}
+
+
 QString StageWindowBase::StageTitle() const {
   return fixedTitle_ ? stageTitle_ : CD::activeName + QStringLiteral(": ") + stageTitle_;
 }

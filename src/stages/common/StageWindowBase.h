@@ -14,6 +14,7 @@
 // changes any of these by overriding the virtual that answers it.
 #include <QComboBox>
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -67,6 +68,11 @@ class StageWindowBase : public QMainWindow {
   virtual void Event_MenuBarSelected();
 
  protected:
+  // The frame every stage window has: resizable up to 3000 x 2000, with no
+  // close button (a stage is left through the chooser or a menu) and no
+  // full-screen button; least is its smallest size, none when empty.
+  void SetUpStageFrame(QSize least);
+
   // Writes the window's parameters back into the design. Called when a
   // switch or quit closes the window; never when the close is refused.
   virtual void WriteBack() {}

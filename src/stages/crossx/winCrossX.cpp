@@ -81,10 +81,7 @@ winCrossX::winCrossX(QWidget* parent)
     const QString note = CrossXStation::ClampTypes(kd);
     if (!note.isEmpty()) DialogService::instance().message(note, QStringLiteral("Cross-Section"));
   });
-  setMinimumSize(kDesignWidth, kDesignHeight);
-  setMaximumSize(3000, 2000);
-  setWindowFlag(Qt::WindowCloseButtonHint, false);
-  setWindowFlag(Qt::WindowFullscreenButtonHint, false);
+  SetUpStageFrame(QSize(kDesignWidth, kDesignHeight));
   CreateControls();
   resize(kDesignWidth, kDesignHeight);
 }

@@ -119,10 +119,7 @@ winCurveArea::winCurveArea(QWidget* parent)
   // Values no stage allows are brought into their limits before any control
   // or the canvas reads them, so the first picture shows what the design holds.
   CatchAll::run(method("RecalcEverything"), [&] { CurveAreaStage::ClampStageValues(KD()); });
-  setMinimumSize(kDesignWidth, kDesignHeight);
-  setMaximumSize(3000, 2000);
-  setWindowFlag(Qt::WindowCloseButtonHint, false);
-  setWindowFlag(Qt::WindowFullscreenButtonHint, false);
+  SetUpStageFrame(QSize(kDesignWidth, kDesignHeight));
   CreateControls();
   resize(kDesignWidth, kDesignHeight);
 }

@@ -58,9 +58,7 @@ void boldLabel(QLabel* l, bool small, Qt::Alignment align) {
 winProfile::winProfile(QWidget* parent)
     : StageWindowBase(kWin, QStringLiteral("Deck & Hull Profile"), StageIds::DeckHullProfile, false, parent) {
   setWindowTitle(QStringLiteral("Deck Hull Profile"));
-  setMaximumSize(3000, 2000);
-  setWindowFlag(Qt::WindowCloseButtonHint, false);
-  setWindowFlag(Qt::WindowFullscreenButtonHint, false);
+  SetUpStageFrame(QSize());
   CreateControls();
   resize(kDesignWidth, kDesignHeight);
 }

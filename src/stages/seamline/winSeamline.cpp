@@ -112,10 +112,7 @@ void setUpStepper(ccTitleAskIntUpDown* c, const StepperSetup& s, const DesignDic
 
 winSeamline::winSeamline(QWidget* parent)
     : StageWindowBase(kWin, QStringLiteral("Seamline"), StageIds::Seamline, false, parent) {
-  setMinimumSize(kDesignWidth, kDesignHeight);
-  setMaximumSize(3000, 2000);
-  setWindowFlag(Qt::WindowCloseButtonHint, false);
-  setWindowFlag(Qt::WindowFullscreenButtonHint, false);
+  SetUpStageFrame(QSize(kDesignWidth, kDesignHeight));
   CreateControls();
   resize(kDesignWidth, kDesignHeight);
 }

@@ -43,10 +43,7 @@ void fit(cnIsotropic* c, const SliceStations::ViewBounds& b, bool side) {
 }  // namespace
 
 winSlice::winSlice(QWidget* parent) : StageWindowBase(kWin, QStringLiteral("Slice"), StageIds::Slice, true, parent) {
-  setMinimumSize(kDesignWidth, kDesignHeight);
-  setMaximumSize(3000, 2000);
-  setWindowFlag(Qt::WindowCloseButtonHint, false);
-  setWindowFlag(Qt::WindowFullscreenButtonHint, false);
+  SetUpStageFrame(QSize(kDesignWidth, kDesignHeight));
   // The stage already open: its menu item does nothing here.
   BindMenu(QStringLiteral("VisualizeSlice"), [] { return false; });
   if (QAction* a = MenuItem(QStringLiteral("VisualizeSlice"))) a->setEnabled(false);

@@ -45,10 +45,7 @@ void ModifierButton::keyReleaseEvent(QKeyEvent* event) {
 
 win3D::win3D(QWidget* parent)
     : StageWindowBase(kWin, QStringLiteral("3D"), StageIds::ThreeD, /*fixedTitle=*/true, parent) {
-  setMinimumSize(kDesignWidth, kDesignHeight);
-  setMaximumSize(3000, 2000);
-  setWindowFlag(Qt::WindowCloseButtonHint, false);
-  setWindowFlag(Qt::WindowFullscreenButtonHint, false);
+  SetUpStageFrame(QSize(kDesignWidth, kDesignHeight));
   CreateControls();
   resize(kDesignWidth, kDesignHeight);
   // The view's own stage has no menu command here.

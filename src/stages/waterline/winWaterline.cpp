@@ -53,10 +53,7 @@ const QString kDesktop = QStringLiteral("Desktop");
 
 winWaterline::winWaterline(QWidget* parent)
     : StageWindowBase(kWin, QStringLiteral("Waterline"), StageIds::Waterline, false, parent) {
-  setMinimumSize(kDesignWidth, kDesignHeight);
-  setMaximumSize(3000, 2000);
-  setWindowFlag(Qt::WindowCloseButtonHint, false);
-  setWindowFlag(Qt::WindowFullscreenButtonHint, false);
+  SetUpStageFrame(QSize(kDesignWidth, kDesignHeight));
   CreateControls();
   resize(kDesignWidth, kDesignHeight);
 }
