@@ -149,4 +149,11 @@ inline QWidget* clickAtCentre(QWidget* control, Qt::KeyboardModifiers modifiers 
   return clickAt(control, control->rect().center(), modifiers, button);
 }
 
+// A click on the up arrow (upper half) or the down arrow (lower half) of a
+// pair of stepping arrows, with the keys held.
+inline void pressArrow(QWidget* arrows, bool up, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  const QPoint at(arrows->width() / 2, up ? arrows->height() / 4 : arrows->height() * 3 / 4);
+  clickAt(arrows, at, mods);
+}
+
 }  // namespace WindowCheck

@@ -54,10 +54,6 @@ class AngleWindow : public AppFixture {
     }
     return w;
   }
-  static void press(QWidget* arrows, bool up, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    const QPoint at(arrows->width() / 2, up ? arrows->height() / 4 : arrows->height() * 3 / 4);
-    WindowCheck::clickAt(arrows, at, mods);
-  }
   static QSlider* slider(winAngle* w) { return w->ccSlidePosition()->slMain(); }
   static void drawAt(winAngle* w, int station) {
     slider(w)->setValue(station);  // where a drag leaves the thumb
@@ -152,7 +148,7 @@ TEST_F(AngleWindow, AngleArrowsStepOneDegreeWithEveryModifierAndRebuildTheSolver
 
   for (Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier),
                                   Qt::KeyboardModifiers(Qt::AltModifier)})
-    press(w->udAngSide(), true, m);
+    WindowCheck::pressArrow(w->udAngSide(), true, m);
   EXPECT_EQ(kd().int64("SideAngleDegree"), 3);
   EXPECT_EQ(w->labWatAng()->text(), QString::fromUtf8("3°"));
   EXPECT_EQ(solved(2400), -1);  // discarded: the next view solves it anew
@@ -167,7 +163,7 @@ TEST_F(AngleWindow, AngleArrowsStepOneDegreeWithEveryModifierAndRebuildTheSolver
   EXPECT_EQ(many->g2D_FadeShapes->Count(), fadingAtStart + 3 * 3);
 
   // Bottom: ten presses reach the cap, further ones stay; Down at 0 writes nothing.
-  for (int i = 0; i < 12; ++i) press(w->udAngBottom(), true);
+  for (int i = 0; i < 12; ++i) WindowCheck::pressArrow(w->udAngBottom(), true);
   EXPECT_EQ(kd().int64("BottomAngleDegree"), 10);
   EXPECT_EQ(w->labKeelAng()->text(), QString::fromUtf8("10°"));
   // Bottom 10°, side 3°, solved by hand from y = −98 + tan 10° (x − 2) and x = 265 + y tan 3°.
@@ -175,9 +171,9 @@ TEST_F(AngleWindow, AngleArrowsStepOneDegreeWithEveryModifierAndRebuildTheSolver
   EXPECT_NEAR(w->pOppIntersection->x, 262.269, 0.01);
   EXPECT_NEAR(w->pOppIntersection->y, -52.107, 0.01);
   drawAt(w, 2400);
-  for (int i = 0; i < 3; ++i) press(w->udAngSide(), false);
+  for (int i = 0; i < 3; ++i) WindowCheck::pressArrow(w->udAngSide(), false);
   const int fading = many->g2D_FadeShapes->Count();
-  press(w->udAngSide(), false, Qt::ShiftModifier);
+  WindowCheck::pressArrow(w->udAngSide(), false, Qt::ShiftModifier);
   EXPECT_EQ(kd().int64("SideAngleDegree"), 0);
   EXPECT_EQ(w->labWatAng()->text(), QString::fromUtf8("0°"));
   EXPECT_EQ(many->g2D_FadeShapes->Count(), fading);  // nothing changed, nothing moved
@@ -189,8 +185,8 @@ TEST_F(AngleWindow, SweepsSolveAndDrawEveryIntervalToTheWidestStation) {
   cnIsotropic* many = w->cnvAngleMany();
   const int empty = darkPixels(many);
   // Up and down again: a fresh table, none of it solved.
-  press(w->udAngSide(), true);
-  press(w->udAngSide(), false);
+  WindowCheck::pressArrow(w->udAngSide(), true);
+  WindowCheck::pressArrow(w->udAngSide(), false);
 
   WindowCheck::clickAtCentre(w->pbBowInterval());
   for (std::int64_t p = 40; p <= 3000; p += 40) ASSERT_EQ(solved(p), p);
@@ -205,13 +201,13 @@ TEST_F(AngleWindow, SweepsSolveAndDrawEveryIntervalToTheWidestStation) {
   EXPECT_EQ(many->g2D_Draw->Count(), sternOnly);  // each sweep replaces the last
 
   // Interval arrows: 10 mm a press whatever the keys, within 1.0 to 10.0 cm.
-  press(w->udInterval(), false, Qt::ShiftModifier);
-  press(w->udInterval(), false, Qt::AltModifier);
-  press(w->udInterval(), false);
+  WindowCheck::pressArrow(w->udInterval(), false, Qt::ShiftModifier);
+  WindowCheck::pressArrow(w->udInterval(), false, Qt::AltModifier);
+  WindowCheck::pressArrow(w->udInterval(), false);
   EXPECT_EQ(w->labIntervalValue()->text(), "1.0 cm");
-  press(w->udInterval(), false);
+  WindowCheck::pressArrow(w->udInterval(), false);
   EXPECT_EQ(w->intervalMultiple, 10);
-  for (int i = 0; i < 10; ++i) press(w->udInterval(), true);
+  for (int i = 0; i < 10; ++i) WindowCheck::pressArrow(w->udInterval(), true);
   EXPECT_EQ(w->labIntervalValue()->text(), "10.0 cm");
   WindowCheck::clickAtCentre(w->pbBowInterval());
   EXPECT_EQ(solved(100), 100);
@@ -255,18 +251,18 @@ TEST_F(AngleWindow, SingleStationsAreFiledListedAndConstructedByHalf) {
   // and 10 then the nearest centimetre with both.
   slider(w)->setValue(2400);
   UpDownArrows* ud = w->ccSlidePosition()->udSlide();
-  press(ud, true, Qt::ShiftModifier);
+  WindowCheck::pressArrow(ud, true, Qt::ShiftModifier);
   EXPECT_EQ(slider(w)->value(), 2500);
-  press(ud, true, Qt::AltModifier);
-  press(ud, true);
+  WindowCheck::pressArrow(ud, true, Qt::AltModifier);
+  WindowCheck::pressArrow(ud, true);
   EXPECT_EQ(slider(w)->value(), 2511);
-  press(ud, true, Qt::ShiftModifier | Qt::AltModifier);
+  WindowCheck::pressArrow(ud, true, Qt::ShiftModifier | Qt::AltModifier);
   EXPECT_EQ(slider(w)->value(), 2520);
   slider(w)->setValue(2395);
-  press(ud, true, Qt::ShiftModifier | Qt::AltModifier);
+  WindowCheck::pressArrow(ud, true, Qt::ShiftModifier | Qt::AltModifier);
   EXPECT_EQ(slider(w)->value(), 2410);
   slider(w)->setValue(4961);
-  press(ud, true, Qt::ShiftModifier | Qt::AltModifier);
+  WindowCheck::pressArrow(ud, true, Qt::ShiftModifier | Qt::AltModifier);
   EXPECT_EQ(slider(w)->value(), 4966);
 
   // A repaint after clearing finds no empty named entry to log.
@@ -282,7 +278,7 @@ TEST_F(AngleWindow, ResizeWipesTheDrawingsAndRefitsBothCanvases) {
   ASSERT_NE(w, nullptr);
   WindowCheck::clickAtCentre(w->pbBowInterval());
   drawAt(w, 2400);
-  press(w->udInterval(), true);
+  WindowCheck::pressArrow(w->udInterval(), true);
   w->resize(1600, 1000);
   QApplication::processEvents();
   cnIsotropic* many = w->cnvAngleMany();
@@ -312,7 +308,7 @@ TEST_F(AngleWindow, SupersededConstructionsFadeOutOnTheThirteenthTick) {
   cnIsotropic* many = w->cnvAngleMany();
   for (int tick = 0; tick < 13; ++tick) w->tiFade_Action();  // whatever the opening left
   ASSERT_EQ(many->g2D_FadeShapes->Count(), 0);
-  press(w->udAngSide(), true);
+  WindowCheck::pressArrow(w->udAngSide(), true);
   ASSERT_EQ(many->g2D_FadeShapes->Count(), 3);
   EXPECT_EQ(many->g2D_FadeShapes->Item(2)->BorderColor, Color(0xA0A0A0));
   EXPECT_EQ(many->g2D_FadeShapes->Item(0)->BorderOpacity, 80);

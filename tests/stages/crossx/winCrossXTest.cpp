@@ -61,10 +61,6 @@ class CrossXWindow : public AppFixture {
     return w;
   }
 
-  static void press(QWidget* arrows, bool up, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    const QPoint at(arrows->width() / 2, up ? arrows->height() / 4 : arrows->height() * 3 / 4);
-    WindowCheck::clickAt(arrows, at, mods);
-  }
   static void choose(QButtonGroup* group, int id) { WindowCheck::clickAtCentre(group->button(id)); }
   // Chooses a row of a pop-up with the keyboard, as a user may.
   static void chooseRow(PopUpNoChange* pu, int row) {
@@ -196,7 +192,7 @@ TEST_F(CrossXWindow, StationArrowsStepByModifierAndStayOnTheHull) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.from);
     CD::dctStateMemory.set("PositionMM", c.from);
-    press(w->udPosition(), c.up, c.mods);
+    WindowCheck::pressArrow(w->udPosition(), c.up, c.mods);
     EXPECT_EQ(CD::dctStateMemory.value("PositionMM"), c.to);
     EXPECT_EQ(w->slChangePosition()->value(), c.thumb);
     EXPECT_EQ(w->labPosition()->text(), QString::number(c.to / 10) + " cm");
@@ -322,13 +318,13 @@ TEST_F(CrossXWindow, BodyPlanRunsAndTheirClearing) {
   choose(w->rgBowStern(), 1);  // "Bow" replaces it
   EXPECT_EQ(drawn(w), stations(1, false) + 1);
 
-  press(w->udInterval(), true);  // 150 mm: redrawn at once
+  WindowCheck::pressArrow(w->udInterval(), true);  // 150 mm: redrawn at once
   EXPECT_EQ(CD::dctStateMemory.value("DisplayInterval"), 150);
   EXPECT_EQ(w->labInterval()->text(), "15 cm");
   EXPECT_EQ(drawn(w), stations(1, false) + 1);
-  press(w->udInterval(), false, Qt::ShiftModifier);
+  WindowCheck::pressArrow(w->udInterval(), false, Qt::ShiftModifier);
   EXPECT_EQ(CD::dctStateMemory.value("DisplayInterval"), 50);
-  press(w->udInterval(), false);
+  WindowCheck::pressArrow(w->udInterval(), false);
   EXPECT_EQ(CD::dctStateMemory.value("DisplayInterval"), 50);
 
   choose(w->rgBowStern(), 0);  // "Clear" empties everything
@@ -337,10 +333,10 @@ TEST_F(CrossXWindow, BodyPlanRunsAndTheirClearing) {
 
   // The next station change brings the single section back; an interval
   // change under "Clear" leaves it on show.
-  press(w->udPosition(), true);
+  WindowCheck::pressArrow(w->udPosition(), true);
   EXPECT_TRUE(has(w, "BezierRt"));
   const int single = drawn(w);
-  press(w->udInterval(), true);
+  WindowCheck::pressArrow(w->udInterval(), true);
   EXPECT_TRUE(has(w, "BezierRt"));
   EXPECT_EQ(drawn(w), single);
 
@@ -353,7 +349,7 @@ TEST_F(CrossXWindow, BodyPlanRunsAndTheirClearing) {
   EXPECT_EQ(w->rgBowStern()->checkedId(), 0);
   EXPECT_EQ(drawn(w), 0);
   // A station change shows the section again, now without the hexagon.
-  press(w->udPosition(), true);
+  WindowCheck::pressArrow(w->udPosition(), true);
   EXPECT_EQ(w->rgBowStern()->checkedId(), 0);
   auto hex = std::dynamic_pointer_cast<FigureShape>(w->cnvMainXS()->dObject2D->Value("Hex"));
   ASSERT_TRUE(hex);
@@ -365,7 +361,7 @@ TEST_F(CrossXWindow, TheHexagonJoinsTheSectionAtTheNextRebuild) {
   winCrossX* w = open();
   ASSERT_NE(w, nullptr);
   WindowCheck::clickAtCentre(w->cbShowHex());
-  press(w->udPosition(), true);
+  WindowCheck::pressArrow(w->udPosition(), true);
   auto hex = std::dynamic_pointer_cast<FigureShape>(w->cnvMainXS()->dObject2D->Value("Hex"));
   ASSERT_TRUE(hex);
   EXPECT_EQ(hex->elements.size(), 6u);
@@ -437,7 +433,7 @@ TEST_F(CrossXWindow, BadStoredValuesAreBroughtIntoRangeOnceAtOpening) {
   EXPECT_EQ(CD::dctStateMemory.value("PositionMM"), 5000);
   EXPECT_EQ(w->labPosition()->text(), "500 cm");
   // Rebuilds and body plans show no further message.
-  press(w->udPosition(), false);
+  WindowCheck::pressArrow(w->udPosition(), false);
   choose(w->rgBowStern(), 3);
   EXPECT_EQ(dialogs->requests.size(), 1);
 }
@@ -446,7 +442,7 @@ TEST_F(CrossXWindow, LeavingWritesNothingBack) {
   const DesignDict before = kd();
   winCrossX* w = open();
   ASSERT_NE(w, nullptr);
-  press(w->udPosition(), true);
+  WindowCheck::pressArrow(w->udPosition(), true);
   choose(w->rgBowStern(), 1);
   app->WM->WindowChange(WindowManager::EnterExit);
   QApplication::processEvents();

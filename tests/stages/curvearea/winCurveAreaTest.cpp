@@ -53,10 +53,6 @@ class CurveAreaWindow : public AppFixture {
     QApplication::processEvents();
   }
 
-  static void press(QWidget* arrows, bool up, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    const QPoint at(arrows->width() / 2, up ? arrows->height() / 4 : arrows->height() * 3 / 4);
-    WindowCheck::clickAt(arrows, at, mods);
-  }
   static QString row(ccTitleAskData* r) { return r->labData()->text(); }
 
 };
@@ -129,7 +125,7 @@ TEST_F(CurveAreaWindow, EveryControlStepsByItsModifier) {
       {"stern down", [&] { return w->cc4Val()->arrows("udD"); }, false, Qt::NoModifier, "CA_S", 36},
   };
   for (const auto& c : cases) {
-    press(c.arrows(), c.up, c.mods);
+    WindowCheck::pressArrow(c.arrows(), c.up, c.mods);
     EXPECT_EQ(kd().int64(c.key), c.expected) << c.what;
   }
   // The length moved "Leave" with it; the read-outs and every row follow.
@@ -144,7 +140,7 @@ TEST_F(CurveAreaWindow, EveryControlStepsByItsModifier) {
 TEST_F(CurveAreaWindow, LengthChangeMatchesTheWorkedExample) {
   winCurveArea* w = open();
   ASSERT_NE(w, nullptr);
-  press(w->ccLength()->udChangeVal(), true);
+  WindowCheck::pressArrow(w->ccLength()->udChangeVal(), true);
   EXPECT_EQ(kd().int64("Length"), 5010);
   EXPECT_EQ(kd().int64("Leave"), 4977);
   EXPECT_EQ(w->ccWaterlineLength()->valNow, 4748);
@@ -155,7 +151,7 @@ TEST_F(CurveAreaWindow, LengthChangeMatchesTheWorkedExample) {
 TEST_F(CurveAreaWindow, ShorteningKeepsTheWaterlineAndTheLargestSectionInside) {
   winCurveArea* w = open();
   ASSERT_NE(w, nullptr);
-  for (int i = 0; i < 100; ++i) press(w->ccLength()->udChangeVal(), false, Qt::ShiftModifier);
+  for (int i = 0; i < 100; ++i) WindowCheck::pressArrow(w->ccLength()->udChangeVal(), false, Qt::ShiftModifier);
   EXPECT_EQ(kd().int64("Length"), 300);
   const auto e = kd().int64("Enter"), l = kd().int64("Leave"), m = kd().int64("LocMaxArea");
   EXPECT_GT(l - e, 20);
@@ -163,7 +159,7 @@ TEST_F(CurveAreaWindow, ShorteningKeepsTheWaterlineAndTheLargestSectionInside) {
   EXPECT_EQ(w->ccWaterlineLength()->valNow, l - e);
   EXPECT_FALSE(row(w->ccPrismaticCoef()).contains("NaN"));
   // The location cannot be pushed past the waterline's end.
-  for (int i = 0; i < 10; ++i) press(w->ccLocMaxArea()->udChangeVal(), true, Qt::ShiftModifier);
+  for (int i = 0; i < 10; ++i) WindowCheck::pressArrow(w->ccLocMaxArea()->udChangeVal(), true, Qt::ShiftModifier);
   EXPECT_EQ(kd().int64("LocMaxArea"), l - 10);
 }
 
@@ -208,7 +204,7 @@ TEST_F(CurveAreaWindow, CanvasShowsTheNewCurveAndFadesTheOldOne) {
   EXPECT_LT(darkest(img, column(3200), 5), 60) << "peak of the first curve";
   EXPECT_LT(darkest(img, column(229), H - 5), 60) << "curve meets the base at Enter";
   EXPECT_EQ(c->g2D_CurveLines1->Count(), 1);
-  press(w->ccLocMaxArea()->udChangeVal(), true, Qt::ShiftModifier);  // 3250
+  WindowCheck::pressArrow(w->ccLocMaxArea()->udChangeVal(), true, Qt::ShiftModifier);  // 3250
   EXPECT_EQ(c->g2D_CurveLines1->Count(), 2);
   img = c->renderImage();
   EXPECT_LT(darkest(img, column(3250), 5), 60) << "new peak, black";
@@ -282,7 +278,7 @@ TEST_F(CurveAreaWindow, ParameterChangeRefillsTheHullAndClampsTheFlatsBeforeTheS
   kd().set("HullStartFlat", 200);
   winCurveArea* w = open();
   ASSERT_NE(w, nullptr);
-  press(w->ccDisplacement()->udChangeVal(), true);
+  WindowCheck::pressArrow(w->ccDisplacement()->udChangeVal(), true);
   leave(w);
   EXPECT_EQ(kd().int64("HullStartFlat"), 329);
   EXPECT_EQ(kd().int64("Displacement_cm3"), 131000);
@@ -300,7 +296,7 @@ TEST_F(CurveAreaWindow, MenusAndChooser) {
   EXPECT_EQ(app->WM->FrontmostVisibleDocumentWindow(), w);
 
   // A change since the revert point: Quit goes to the start window and says so.
-  press(w->ccLength()->udChangeVal(), true);
+  WindowCheck::pressArrow(w->ccLength()->udChangeVal(), true);
   MainMenuBar::Item(bar, "FileQuit")->trigger();
   QApplication::processEvents();
   EXPECT_EQ(app->WM->windowNowEnumeration(), WindowManager::EnterExit);

@@ -57,10 +57,6 @@ class ProfileWindow : public AppFixture {
     QApplication::processEvents();
   }
 
-  static void press(QWidget* arrows, bool up, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    const QPoint at(arrows->width() / 2, up ? arrows->height() / 4 : arrows->height() * 3 / 4);
-    WindowCheck::clickAt(arrows, at, mods);
-  }
   static QPoint pixelOf(winProfile* w, size_t node) {
     const Point p = w->apDeckNode[node];
     return {int(w->cnvProfile()->xPixelFromX(p.x)), int(w->cnvProfile()->yPixelFromY(p.y))};
@@ -226,7 +222,7 @@ TEST_F(ProfileWindow, ValueControlsStepClampAndStoreWithEachModifier) {
   };
   for (const Case& c : cases) {
     if (c.before) c.before();
-    press(c.arrows(), c.up, c.mods);
+    WindowCheck::pressArrow(c.arrows(), c.up, c.mods);
     EXPECT_EQ(kd().int64(c.key), c.expected) << c.what;
   }
   EXPECT_EQ(w->ccEndFlat()->valNow, 4867);
@@ -245,7 +241,7 @@ TEST_F(ProfileWindow, BowSeamHeightRaisesEnterAndItsMarker) {
     setKey("Enter", c.enter);
     winProfile* w = open();
     ASSERT_NE(w, nullptr);
-    press(w->ccBowSeamHt()->udChangeVal(), true);
+    WindowCheck::pressArrow(w->ccBowSeamHt()->udChangeVal(), true);
     EXPECT_EQ(kd().int64("Enter"), c.enterAfter) << c.seam;
     EXPECT_EQ(w->ccEnter()->valNow, c.enterAfter);
     EXPECT_EQ(w->cnvProfile()->dObject2D->Value("Enter")->X,
@@ -271,7 +267,7 @@ TEST_F(ProfileWindow, PositionLineFadesToAFloorAndVanishesOnceHidden) {
     seen.push_back(int(lines->Item(0)->BorderOpacity));
   }
   EXPECT_EQ(seen, (std::vector<int>{80, 64, 51, 40, 32, 26, 20, 16, 13, 10, 8, 6, 5, 4, 4}));
-  press(w->ccDraft()->udChangeVal(), true);
+  WindowCheck::pressArrow(w->ccDraft()->udChangeVal(), true);
   w->tiFade_Action();
   EXPECT_EQ(lines->Item(0)->BorderOpacity, 0.0);
   EXPECT_DOUBLE_EQ(w->positionLineOpacity, 4.0);
@@ -283,7 +279,7 @@ TEST_F(ProfileWindow, DeckCopyFadesFromSixtyAndGoesOnTheNinthTick) {
   w->tiFade()->stop();  // the test gives the ticks
   const Group2DPtr& fading = w->cnvProfile()->g2D_FadeG2D_Lines;
   ASSERT_EQ(fading->Count(), 0);
-  press(w->ccSternSeamHt()->udChangeVal(), true);
+  WindowCheck::pressArrow(w->ccSternSeamHt()->udChangeVal(), true);
   ASSERT_EQ(fading->Count(), 1);
   auto copy = std::dynamic_pointer_cast<Group2D>(fading->Item(0));
   ASSERT_TRUE(copy && copy->Count() > 0);
@@ -305,9 +301,9 @@ TEST_F(ProfileWindow, ClosingAfterNoRealEditWritesNothing) {
   const DesignDict before = kd();
   // Looking around is no edit: the station, the selection, a refused
   // deletion, a press and release in place on a dot.
-  press(w->ccPos()->udPosition(), true);
+  WindowCheck::pressArrow(w->ccPos()->udPosition(), true);
   WindowCheck::clickAtCentre(w->labSelectedDot());
-  press(w->udDeleteSelect(), true);
+  WindowCheck::pressArrow(w->udDeleteSelect(), true);
   const QPoint dot = pixelOf(w, 3);
   QTest::mouseClick(w->cnvProfile(), Qt::LeftButton, Qt::NoModifier, dot);
   EXPECT_FALSE(w->userMadeChange);
@@ -322,7 +318,7 @@ TEST_F(ProfileWindow, ClosingAfterADraftChangeRefillsTheKeelAndKeepsAnOddDeckTex
   winProfile* w = open();
   ASSERT_NE(w, nullptr);
   const std::int64_t keelMid = Hy::htHP[2500];
-  press(w->ccDraft()->udChangeVal(), true, Qt::ShiftModifier);
+  WindowCheck::pressArrow(w->ccDraft()->udChangeVal(), true, Qt::ShiftModifier);
   leave();
   EXPECT_EQ(kd().int64("Draft"), 148);
   EXPECT_EQ(kd().text("DeckPts"), odd);
@@ -393,7 +389,7 @@ TEST_F(ProfileWindow, SelectedDotIsHighlightedAndDeletedAfterTheQuestion) {
   EXPECT_EQ(w->labSelectedDot()->text(), "Selected Dot 4");
   EXPECT_EQ(oval(w, 5)->Width, 16.0);
   EXPECT_EQ(oval(w, 5)->BorderColor, Color(0x00FF00));
-  press(w->udDeleteSelect(), false);
+  WindowCheck::pressArrow(w->udDeleteSelect(), false);
   EXPECT_EQ(w->dotBeingEdited, 4);
   EXPECT_EQ(oval(w, 5)->Width, 12.0);
   EXPECT_TRUE(w->pbDeleteSelected()->isEnabled());

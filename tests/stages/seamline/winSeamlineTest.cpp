@@ -54,10 +54,6 @@ class SeamlineWindow : public AppFixture {
     app->WM->WindowChange(WindowManager::EnterExit);
     QApplication::processEvents();
   }
-  static void press(QWidget* arrows, bool up, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    const QPoint at(arrows->width() / 2, up ? arrows->height() / 4 : arrows->height() * 3 / 4);
-    WindowCheck::clickAt(arrows, at, mods);
-  }
   static int count(const Group2DPtr& g) { return g ? g->Count() : -1; }
   static std::shared_ptr<CurveShape> line(cnGraph* c, int i) {
     return std::dynamic_pointer_cast<CurveShape>(c->g2D_StraightLines->Item(i));
@@ -179,7 +175,7 @@ TEST_F(SeamlineWindow, EveryControlStepsByItsModifier) {
       {"stern end down", [&] { return w->cc4Val()->arrows("udD"); }, false, Qt::NoModifier, "SW_S", 80},
   };
   for (const auto& c : cases) {
-    press(c.arrows(), c.up, c.mods);
+    WindowCheck::pressArrow(c.arrows(), c.up, c.mods);
     EXPECT_EQ(kd().int64(c.key), c.expected) << c.what;
   }
   // The location moved the meeting point of both halves; the width is untouched by it.
@@ -204,14 +200,14 @@ TEST_F(SeamlineWindow, SeamWidthStaysAboveTheWaterline) {
     kd().set("MaxSeamWth", c.seam);
     winSeamline* w = open();
     ASSERT_NE(w, nullptr);
-    press(w->ccMaxSeam()->udChangeVal(), c.up, c.mods);
+    WindowCheck::pressArrow(w->ccMaxSeam()->udChangeVal(), c.up, c.mods);
     EXPECT_EQ(kd().int64("MaxSeamWth"), c.expected) << c.what;
     EXPECT_EQ(w->ccMaxSeam()->valNow, c.expected) << c.what;
     // The read-out shows what the design holds.
     EXPECT_EQ(w->ccMaxSeam()->labMetric()->text(), c.metric) << c.what;
     EXPECT_EQ(w->caches().cacheOverheadBow.back().y, double(c.expected / 2)) << c.what;
     // A location press leaves the width alone.
-    press(w->ccLocMaxSeam()->udChangeVal(), true);
+    WindowCheck::pressArrow(w->ccLocMaxSeam()->udChangeVal(), true);
     EXPECT_EQ(kd().int64("MaxSeamWth"), c.expected) << c.what;
     leave();
   }
@@ -242,7 +238,7 @@ TEST_F(SeamlineWindow, DialDrawsItsArmAndRetiltsOnlyTheSideView) {
   ASSERT_NE(w, nullptr);
   const auto plan = w->caches().cacheOverheadBow;
   const double before = w->caches().cacheSideBow.back().y;
-  press(w->ccSeamAngle()->udAngle(), true, Qt::ShiftModifier);  // -8 -> -4
+  WindowCheck::pressArrow(w->ccSeamAngle()->udAngle(), true, Qt::ShiftModifier);  // -8 -> -4
   EXPECT_EQ(kd().int64("SeamAngleDeg"), -4);
   EXPECT_EQ(w->caches().cacheOverheadBow, plan);
   const double chord = 330.0 + 3200.0 / 5000.0 * (180.0 - 330.0);
@@ -257,7 +253,7 @@ TEST_F(SeamlineWindow, GaugeRedrawsOnlyTheHalfThatChanged) {
   winSeamline* w = open();
   ASSERT_NE(w, nullptr);
   const auto stern = w->caches().cacheOverheadStern;
-  press(w->cc4Val()->arrows("udB"), true);
+  WindowCheck::pressArrow(w->cc4Val()->arrows("udB"), true);
   EXPECT_EQ(kd().int64("SW_MB"), 175);
   EXPECT_EQ(w->caches().cacheOverheadStern, stern);
   EXPECT_EQ(count(w->cnvOverhead()->g2D_FadeG2D_Lines), 2);  // the bow's two plan curves
@@ -267,7 +263,7 @@ TEST_F(SeamlineWindow, GaugeRedrawsOnlyTheHalfThatChanged) {
   w->cc4Val()->iD = 10;
   kd().set("SW_S", 10);
   const DesignDict before = kd();
-  press(w->cc4Val()->arrows("udD"), false);
+  WindowCheck::pressArrow(w->cc4Val()->arrows("udD"), false);
   EXPECT_TRUE(kd() == before);
   EXPECT_EQ(count(w->cnvOverhead()->g2D_FadeG2D_Lines), 2);
 }
@@ -276,7 +272,7 @@ TEST_F(SeamlineWindow, FadingLowersToClearAndRemoves) {
   winSeamline* w = open();
   ASSERT_NE(w, nullptr);
   auto old = FadeSteps::setRandomSource([](std::int64_t, std::int64_t hi) { return hi; });
-  press(w->ccSeamAngle()->udAngle(), true);
+  WindowCheck::pressArrow(w->ccSeamAngle()->udAngle(), true);
   Group2DPtr layer = w->cnvSide()->g2D_FadeG2D_Lines;
   ASSERT_EQ(count(layer), 2);
   auto first = std::dynamic_pointer_cast<Group2D>(layer->Item(0));
@@ -299,7 +295,7 @@ TEST_F(SeamlineWindow, FadingLowersToClearAndRemoves) {
 TEST_F(SeamlineWindow, ResizeRedrawsOnceUnlessIgnored) {
   winSeamline* w = open();
   ASSERT_NE(w, nullptr);
-  press(w->ccMaxSeam()->udChangeVal(), true);
+  WindowCheck::pressArrow(w->ccMaxSeam()->udChangeVal(), true);
   ASSERT_EQ(count(w->cnvSide()->g2D_FadeG2D_Lines), 2);
   MsgCtr::SetTrueFalse("IgnoreResize", true);
   w->resize(1400, 900);
@@ -335,7 +331,7 @@ TEST_F(SeamlineWindow, LeavingRebuildsOnlyWhenTheSeamChanged) {
 
   winSeamline* w = open();
   ASSERT_NE(w, nullptr);
-  press(w->cc4Val()->arrows("udA"), true);
+  WindowCheck::pressArrow(w->cc4Val()->arrows("udA"), true);
   leave();
   EXPECT_FALSE(flagsSet()) << "a shape value changed";
 
@@ -347,7 +343,7 @@ TEST_F(SeamlineWindow, LeavingRebuildsOnlyWhenTheSeamChanged) {
 
   w = open();
   ASSERT_NE(w, nullptr);
-  press(w->ccSeamAngle()->udAngle(), true);
+  WindowCheck::pressArrow(w->ccSeamAngle()->udAngle(), true);
   leave();
   EXPECT_FALSE(flagsSet()) << "only the angle changed";
   EXPECT_TRUE(dialogs->requests.isEmpty());
@@ -392,7 +388,7 @@ TEST_F(SeamlineWindow, MenusChooserAndTheHiddenTestButton) {
   // Quit with changes: back to the start window, which says so.
   w = open();
   ASSERT_NE(w, nullptr);
-  press(w->ccMaxSeam()->udChangeVal(), true);
+  WindowCheck::pressArrow(w->ccMaxSeam()->udChangeVal(), true);
   MainMenuBar::Item(w->menuBar(), "FileQuit")->trigger();
   QApplication::processEvents();
   EXPECT_EQ(app->WM->windowNowEnumeration(), WindowManager::EnterExit);

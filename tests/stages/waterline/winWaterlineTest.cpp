@@ -68,10 +68,6 @@ class WaterlineWindow : public AppFixture {
     QApplication::processEvents();
   }
 
-  static void press(QWidget* arrows, bool up, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    const QPoint at(arrows->width() / 2, up ? arrows->height() / 4 : arrows->height() * 3 / 4);
-    WindowCheck::clickAt(arrows, at, mods);
-  }
   static int fading(winWaterline* w) { return w->cnvWaterline()->g2D_FadeG2D_Lines->Count(); }
   static Group2DPtr curve(winWaterline* w, const QString& key) {
     return w->cnvWaterline()->dGO2D_CurveShape->Value(key);
@@ -239,7 +235,7 @@ TEST_F(WaterlineWindow, EveryControlStepsByItsModifier) {
       {"stern down", [&] { return w->cc4Val()->arrows("udD"); }, false, Qt::NoModifier, "WW_S", 45},
   };
   for (const auto& c : cases) {
-    press(c.arrows(), c.up, c.mods);
+    WindowCheck::pressArrow(c.arrows(), c.up, c.mods);
     EXPECT_EQ(kd().value(c.key), KDValue(static_cast<long long>(c.expected))) << c.what;
   }
   // The last drawing is of the design as it now stands.
@@ -265,7 +261,7 @@ TEST_F(WaterlineWindow, WidthPressesStayUnderTheSeam) {
     kd().set("MaxWtrWth", c.width);
     winWaterline* w = open();
     ASSERT_NE(w, nullptr);
-    press(w->ccMaxWaterline()->udChangeVal(), true, c.mods);
+    WindowCheck::pressArrow(w->ccMaxWaterline()->udChangeVal(), true, c.mods);
     EXPECT_EQ(kd().value("MaxWtrWth"), KDValue(c.held)) << c.what;
     EXPECT_EQ(w->ccMaxWaterline()->valNow, c.held) << c.what;
     // The read-outs show what the design holds, not the press before the cap.
@@ -280,14 +276,14 @@ TEST_F(WaterlineWindow, ShapePressRedrawsOnlyItsHalf) {
   winWaterline* w = open();
   ASSERT_NE(w, nullptr);
   const Group2DPtr bowBefore = curve(w, "BowOverheadOri");
-  press(w->cc4Val()->arrows("udC"), true);
+  WindowCheck::pressArrow(w->cc4Val()->arrows("udC"), true);
   EXPECT_EQ(kd().int64("WW_MS"), 90);
   EXPECT_EQ(fading(w), 2);
   EXPECT_EQ(curve(w, "BowOverheadOri"), bowBefore);
   // At a limit the press changes nothing and nothing fades.
   kd().set("WW_S", 300);
   w->cc4Val()->iD = 300;
-  press(w->cc4Val()->arrows("udD"), true);
+  WindowCheck::pressArrow(w->cc4Val()->arrows("udD"), true);
   EXPECT_EQ(kd().int64("WW_S"), 300);
   EXPECT_EQ(fading(w), 2);
 }
@@ -295,7 +291,7 @@ TEST_F(WaterlineWindow, ShapePressRedrawsOnlyItsHalf) {
 TEST_F(WaterlineWindow, SupersededCurvesFadeAndGo) {
   winWaterline* w = open();
   ASSERT_NE(w, nullptr);
-  press(w->ccLocMaxWaterline()->udChangeVal(), true);
+  WindowCheck::pressArrow(w->ccLocMaxWaterline()->udChangeVal(), true);
   ASSERT_EQ(fading(w), 4);
   auto first = [&] {
     auto g = std::dynamic_pointer_cast<Group2D>(w->cnvWaterline()->g2D_FadeG2D_Lines->Item(0));
@@ -316,7 +312,7 @@ TEST_F(WaterlineWindow, SupersededCurvesFadeAndGo) {
 TEST_F(WaterlineWindow, ResizeRedrawsUnlessIgnored) {
   winWaterline* w = open();
   ASSERT_NE(w, nullptr);
-  press(w->ccLocMaxWaterline()->udChangeVal(), true);
+  WindowCheck::pressArrow(w->ccLocMaxWaterline()->udChangeVal(), true);
   ASSERT_EQ(fading(w), 4);
   MsgCtr::SetTrueFalse("IgnoreResize", true);
   w->resize(1500, 900);
@@ -349,7 +345,7 @@ TEST_F(WaterlineWindow, LeavingRebuildsTheWaterlineOnlyAfterAChange) {
   {
     winWaterline* w = open();
     ASSERT_NE(w, nullptr);
-    for (int i = 0; i < 10; ++i) press(w->ccLocMaxWaterline()->udChangeVal(), false, Qt::ShiftModifier);  // 2500
+    for (int i = 0; i < 10; ++i) WindowCheck::pressArrow(w->ccLocMaxWaterline()->udChangeVal(), false, Qt::ShiftModifier);  // 2500
     leave();
     EXPECT_FALSE(UWXS::isInitialized || UWXS::isUptoDate_acUWA || UWXS::isUptoDate_acUWA_cm);
     EXPECT_EQ(Hy::waL[2500], 26500);  // the widest point moved, and the hull with it
