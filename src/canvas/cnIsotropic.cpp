@@ -252,15 +252,20 @@ void cnIsotropic::PaintFire(bool) {
 void cnIsotropic::paintEvent(QPaintEvent* event) {
   QVector<QRect> areas;
   for (const QRect& r : event->region()) areas.push_back(r);
+  QPainter g(this);
+  bool shown = false;
   CatchAll::run(Where::customControlEvent(kCls, "Paint"), [&] {
     const QImage picture = paintedPicture(devicePixelRatioF());
-    QPainter g(this);
     g.setCompositionMode(QPainter::CompositionMode_Source);
     g.drawImage(QPointF(0, 0), picture);
     g.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    shown = true;
     emit Paint_Instance();
     emit PaintDot(&g, areas);
   });
+  // A paint that failed (and was reported) leaves the plain window colour,
+  // never what the screen held there before.
+  if (!shown) g.fillRect(rect(), palette().color(QPalette::Window));
 }
 
 QImage cnIsotropic::renderImage() {
