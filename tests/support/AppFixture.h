@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "app/App.h"
+#include "design/KayakInfo.h"
 #include "app/WindowManager.h"
+#include "support/WindowCheck.h"
 #include "util/CD.h"
 #include "util/ScriptedDialogService.h"
 
@@ -33,6 +37,26 @@ class AppFixture : public ::testing::Test {
   }
 
   QWidget* front() const { return app->WM->FrontmostVisibleDocumentWindow(); }
+  // The open design's dictionary.
+  DesignDict& kd() { return app->Vesk->KD; }
+
+  // One press of stepping arrows and the design value it leaves under key.
+  struct ArrowStep {
+    const char* what;
+    std::function<QWidget*()> arrows;
+    bool up;
+    Qt::KeyboardModifiers mods;
+    const char* key;
+    std::int64_t expected;
+  };
+  // Presses the arrows of each step in turn, where a user clicks them, and
+  // checks the whole number stored after each press.
+  void expectArrowSteps(const std::vector<ArrowStep>& steps) {
+    for (const ArrowStep& s : steps) {
+      WindowCheck::pressArrow(s.arrows(), s.up, s.mods);
+      EXPECT_EQ(kd().value(QString::fromLatin1(s.key)), KDValue(static_cast<long long>(s.expected))) << s.what;
+    }
+  }
 
   ScriptedDialogService::Scope dialogs;
   std::unique_ptr<App> app;

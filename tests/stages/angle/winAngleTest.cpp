@@ -34,7 +34,6 @@ namespace {
 
 class AngleWindow : public AppFixture {
  protected:
-  DesignDict& kd() { return app->Vesk->KD; }
 
   // The practice design, then the angle stage, as a user gets there.
   winAngle* open() {

@@ -48,7 +48,6 @@ class CrossXWindow : public AppFixture {
     AppFixture::TearDown();
   }
 
-  DesignDict& kd() { return app->Vesk->KD; }
 
   winCrossX* open() {
     app->WM->WindowChange(WindowManager::CrossX);

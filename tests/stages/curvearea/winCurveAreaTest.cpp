@@ -38,7 +38,6 @@ namespace {
 class CurveAreaWindow : public AppFixture {
  protected:
 
-  DesignDict& kd() { return app->Vesk->KD; }
 
   winCurveArea* open() {
     app->WM->WindowChange(WindowManager::CurveArea);
@@ -100,14 +99,7 @@ TEST_F(CurveAreaWindow, EveryControlIsReachable) {
 TEST_F(CurveAreaWindow, EveryControlStepsByItsModifier) {
   winCurveArea* w = open();
   ASSERT_NE(w, nullptr);
-  struct Case {
-    const char* what;
-    std::function<QWidget*()> arrows;
-    bool up;
-    Qt::KeyboardModifiers mods;
-    const char* key;
-    std::int64_t expected;
-  } cases[] = {
+  expectArrowSteps({
       {"length up", [&] { return w->ccLength()->udChangeVal(); }, true, Qt::NoModifier, "Length", 5010},
       {"length shift", [&] { return w->ccLength()->udChangeVal(); }, true, Qt::ShiftModifier, "Length", 5060},
       {"length down", [&] { return w->ccLength()->udChangeVal(); }, false, Qt::NoModifier, "Length", 5050},
@@ -123,11 +115,7 @@ TEST_F(CurveAreaWindow, EveryControlStepsByItsModifier) {
       {"bow-mid shift", [&] { return w->cc4Val()->arrows("udB"); }, true, Qt::ShiftModifier, "CA_MB", 91},
       {"bow-mid option", [&] { return w->cc4Val()->arrows("udB"); }, true, Qt::AltModifier, "CA_MB", 92},
       {"stern down", [&] { return w->cc4Val()->arrows("udD"); }, false, Qt::NoModifier, "CA_S", 36},
-  };
-  for (const auto& c : cases) {
-    WindowCheck::pressArrow(c.arrows(), c.up, c.mods);
-    EXPECT_EQ(kd().int64(c.key), c.expected) << c.what;
-  }
+  });
   // The length moved "Leave" with it; the read-outs and every row follow.
   EXPECT_EQ(kd().int64("Leave"), 5017);
   EXPECT_EQ(w->ccLeave()->labMetric()->text(), "501.7");

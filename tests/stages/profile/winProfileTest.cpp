@@ -39,7 +39,6 @@ class ProfileWindow : public AppFixture {
  protected:
   ScriptedDialogService::Scope dialogs;
 
-  DesignDict& kd() { return app->Vesk->KD; }
   void setKey(const char* key, long long v) { kd().set(QString::fromLatin1(key), KDValue(v)); }
 
   winProfile* open() {

@@ -40,7 +40,6 @@ namespace {
 
 class SeamlineWindow : public AppFixture {
  protected:
-  DesignDict& kd() { return app->Vesk->KD; }
 
   winSeamline* open() {
     app->WM->WindowChange(WindowManager::Seamline);
@@ -151,14 +150,7 @@ TEST_F(SeamlineWindow, PlanBoundsTruncateTowardZero) {
 TEST_F(SeamlineWindow, EveryControlStepsByItsModifier) {
   winSeamline* w = open();
   ASSERT_NE(w, nullptr);
-  struct Case {
-    const char* what;
-    std::function<QWidget*()> arrows;
-    bool up;
-    Qt::KeyboardModifiers mods;
-    const char* key;
-    std::int64_t expected;
-  } cases[] = {
+  expectArrowSteps({
       {"width up", [&] { return w->ccMaxSeam()->udChangeVal(); }, true, Qt::NoModifier, "MaxSeamWth", 582},
       {"width shift", [&] { return w->ccMaxSeam()->udChangeVal(); }, true, Qt::ShiftModifier, "MaxSeamWth", 592},
       {"width option", [&] { return w->ccMaxSeam()->udChangeVal(); }, false, Qt::AltModifier, "MaxSeamWth", 590},
@@ -173,11 +165,7 @@ TEST_F(SeamlineWindow, EveryControlStepsByItsModifier) {
       {"bow end shift", [&] { return w->cc4Val()->arrows("udA"); }, true, Qt::ShiftModifier, "SW_B", 65},
       {"stern mid option", [&] { return w->cc4Val()->arrows("udC"); }, false, Qt::AltModifier, "SW_MS", 89},
       {"stern end down", [&] { return w->cc4Val()->arrows("udD"); }, false, Qt::NoModifier, "SW_S", 80},
-  };
-  for (const auto& c : cases) {
-    WindowCheck::pressArrow(c.arrows(), c.up, c.mods);
-    EXPECT_EQ(kd().int64(c.key), c.expected) << c.what;
-  }
+  });
   // The location moved the meeting point of both halves; the width is untouched by it.
   EXPECT_EQ(w->caches().cacheOverheadBow.back(), Point(3170, 295));
   EXPECT_EQ(w->caches().cacheOverheadStern.back(), Point(3170, 295));

@@ -43,7 +43,6 @@ const QStringList kCurveKeys = {"BowOverheadOri", "BowOverheadMir", "SternOverhe
 
 class WaterlineWindow : public AppFixture {
  protected:
-  DesignDict& kd() { return app->Vesk->KD; }
 
   winWaterline* open() {
     app->WM->WindowChange(WindowManager::Waterline);
@@ -208,14 +207,7 @@ TEST_F(WaterlineWindow, CanvasShowsTheTutorDesignAtTrueProportions) {
 TEST_F(WaterlineWindow, EveryControlStepsByItsModifier) {
   winWaterline* w = open();
   ASSERT_NE(w, nullptr);
-  struct Case {
-    const char* what;
-    std::function<QWidget*()> arrows;
-    bool up;
-    Qt::KeyboardModifiers mods;
-    const char* key;
-    std::int64_t expected;
-  } cases[] = {
+  expectArrowSteps({
       {"width up", [&] { return w->ccMaxWaterline()->udChangeVal(); }, true, Qt::NoModifier, "MaxWtrWth", 532},
       {"width shift", [&] { return w->ccMaxWaterline()->udChangeVal(); }, true, Qt::ShiftModifier, "MaxWtrWth", 542},
       {"width option", [&] { return w->ccMaxWaterline()->udChangeVal(); }, true, Qt::AltModifier, "MaxWtrWth", 544},
@@ -233,11 +225,7 @@ TEST_F(WaterlineWindow, EveryControlStepsByItsModifier) {
       {"mid-bow down", [&] { return w->cc4Val()->arrows("udB"); }, false, Qt::NoModifier, "WW_MB", 140},
       {"mid-stern shift", [&] { return w->cc4Val()->arrows("udC"); }, true, Qt::ShiftModifier, "WW_MS", 95},
       {"stern down", [&] { return w->cc4Val()->arrows("udD"); }, false, Qt::NoModifier, "WW_S", 45},
-  };
-  for (const auto& c : cases) {
-    WindowCheck::pressArrow(c.arrows(), c.up, c.mods);
-    EXPECT_EQ(kd().value(c.key), KDValue(static_cast<long long>(c.expected))) << c.what;
-  }
+  });
   // The last drawing is of the design as it now stands.
   EXPECT_EQ(w->cacheWaterBow.back().x, 3060.0);
   EXPECT_EQ(w->cacheWaterBow.back().y, 2.0 + 269.0);  // 542 / 2 - 2, plus the end's 2
