@@ -101,6 +101,9 @@ class winWaterline : public StageWindowBase {
   // What a titled stepper is given when it opens.
   struct StepperSetUp;
   static void ShowReadouts(ccTitleAskIntUpDown* c);
+  // A press held short of what was pressed: the control shows the value the
+  // design holds.
+  static void ShowHeld(ccTitleAskIntUpDown* c, std::int64_t held);
   void SetUpStepper(ccTitleAskIntUpDown* c, const StepperSetUp& s);
   DesignDict& KD() const;
 
