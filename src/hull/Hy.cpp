@@ -455,12 +455,16 @@ std::int64_t riHighestDeck(const DesignDict& design) {
 
 // ---- fills ------------------------------------------------------------------
 
+std::vector<std::int64_t> SampleWaterline(const DesignDict& design) {
+  const WaterlineKeys k = readWaterline(design, true);
+  std::vector<std::int64_t> a(size_t(k.lengthWhole) + 1);
+  for (std::int64_t i = 0; i <= k.lengthWhole; ++i) a[size_t(i)] = Numeric::RoundToInt64Checked(waterlineAt(k, double(i)) * 100.0);
+  return a;
+}
+
 bool FillWaterline(const DesignDict& design) {
   return CatchAll::run(at("FillWaterline"), false, [&] {
-    const WaterlineKeys k = readWaterline(design, true);
-    std::vector<std::int64_t> a(size_t(k.lengthWhole) + 1);
-    for (std::int64_t i = 0; i <= k.lengthWhole; ++i) a[size_t(i)] = Numeric::RoundToInt64Checked(waterlineAt(k, double(i)) * 100.0);
-    waL = std::move(a);
+    waL = SampleWaterline(design);
     return true;
   });
 }

@@ -62,6 +62,10 @@ std::int64_t riHighestDeck(const DesignDict& design);
 
 // ---- Fills ----
 bool FillWaterline(const DesignDict& design);
+// The per-millimetre waterline FillWaterline commits (same scale), computed
+// without committing it, for a design under trial. Throws where
+// FillWaterline would refuse the design.
+std::vector<std::int64_t> SampleWaterline(const DesignDict& design);
 bool FillBirdSideSeamline(DesignDict& design);  // also writes "SeamHtLow"
 // The keel line's overhangs are sampled from the control points their
 // constructions (ProfileHull) give for the design's present values, never

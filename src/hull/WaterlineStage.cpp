@@ -1,5 +1,6 @@
 #include "hull/WaterlineStage.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +11,7 @@
 #include "hull/UWXS.h"
 #include "util/Numeric.h"
 #include "util/SysLog.h"
+#include "util/UnitDisplay.h"
 
 namespace WaterlineStage {
 
@@ -75,24 +77,122 @@ HalvesChanged ApplyShapeValues(DesignDict& kd, const ShapeValues& v) {
   return c;
 }
 
+Range LocMaxWidthRange(const DesignDict& kd) {
+  return DesignRanges::LocMaxWaterlineWidthRange(whole(kd, "Enter"), whole(kd, "Leave"));
+}
+
+// ---- the waterline kept inside the seam ----
+
+namespace {
+
+// Calls at(station, excess) for every station where the waterline's
+// half-width passes the seam's, excess in the arrays' scale.
+template <class At>
+void forEachCrossing(const DesignDict& kd, At at) {
+  const std::vector<std::int64_t> wa = Hy::SampleWaterline(kd);
+  const std::vector<std::int64_t>& seam = Hy::smB;
+  const size_t n = std::min(wa.size(), seam.size());
+  for (size_t k = 0; k < n; ++k)
+    if (wa[k] > seam[k]) at(std::int64_t(k), wa[k] - seam[k]);
+}
+
+}  // namespace
+
+std::int64_t SeamExcess(const DesignDict& kd) {
+  std::int64_t worst = 0;
+  forEachCrossing(kd, [&](std::int64_t, std::int64_t e) { worst = std::max(worst, e); });
+  return worst;
+}
+
+std::optional<SeamCrossing> FindSeamCrossing(const DesignDict& kd) {
+  std::optional<SeamCrossing> c;
+  std::int64_t worst = 0;
+  forEachCrossing(kd, [&](std::int64_t k, std::int64_t e) {
+    if (!c) c = SeamCrossing{k, k, k, 0.0};
+    c->last = k;
+    if (e > worst) {
+      worst = e;
+      c->worst = k;
+    }
+  });
+  if (c) c->excess = double(worst) / double(Hy::TO_FROM_INTEGER);
+  return c;
+}
+
+std::int64_t HoldInsideSeam(const DesignDict& kd, const QString& key, std::int64_t from, std::int64_t pressed,
+                            std::int64_t grid) {
+  if (pressed == from) return pressed;
+  DesignDict trial = kd;
+  auto excessAt = [&](std::int64_t v) {
+    trial.set(key, KDValue(static_cast<long long>(v)));
+    return SeamExcess(trial);
+  };
+  const std::int64_t after = excessAt(pressed);
+  if (after == 0) return pressed;
+  const std::int64_t before = excessAt(from);
+  if (before > 0) return after <= before ? pressed : from;
+  // Candidates from + i·grid toward pressed, pressed itself at i = n: the
+  // last one inside before the first that crosses. Every control's value
+  // widens the waterline monotonically, or (the location) crosses once.
+  const std::int64_t dir = pressed > from ? 1 : -1;
+  const std::int64_t g = std::max<std::int64_t>(1, grid);
+  const std::int64_t n = (std::abs(pressed - from) + g - 1) / g;
+  auto candidate = [&](std::int64_t i) { return i >= n ? pressed : from + dir * i * g; };
+  std::int64_t inside = 0, crosses = n;
+  while (crosses - inside > 1) {
+    const std::int64_t mid = inside + (crosses - inside) / 2;
+    (excessAt(candidate(mid)) == 0 ? inside : crosses) = mid;
+  }
+  return candidate(inside);
+}
+
+namespace {
+
+std::int64_t widthUnderSeam(std::int64_t width, std::int64_t seam) {
+  return width <= DesignRanges::MaxWaterlineWidthAllowed(seam) ? width : DesignRanges::CutWaterlineWidth(seam);
+}
+
+}  // namespace
+
 std::optional<std::int64_t> MaxWaterlineLessThanMaxSeam(DesignDict& kd) {
   const std::int64_t seam = whole(kd, "MaxSeamWth");
   const std::int64_t width = whole(kd, "MaxWtrWth");
-  if (width <= DesignRanges::MaxWaterlineWidthAllowed(seam)) return std::nullopt;
-  const std::int64_t cut = DesignRanges::CutWaterlineWidth(seam);
+  const std::int64_t cut = widthUnderSeam(width, seam);
+  if (cut == width) return std::nullopt;
   store(kd, "MaxWtrWth", cut);
   return cut;
 }
 
 std::int64_t ApplyMaxWidth(DesignDict& kd, std::int64_t pressed) {
-  // Both keys are read before the press is stored, so a design without the
-  // seam's width keeps its own width too.
-  whole(kd, "MaxSeamWth");
-  store(kd, "MaxWtrWth", pressed);
-  return MaxWaterlineLessThanMaxSeam(kd).value_or(pressed);
+  // Everything is read and held before the press is stored, so a design
+  // without the seam's width keeps its own width too.
+  const std::int64_t seam = whole(kd, "MaxSeamWth");
+  const std::int64_t was = whole(kd, "MaxWtrWth");
+  const std::int64_t held =
+      HoldInsideSeam(kd, QStringLiteral("MaxWtrWth"), was, widthUnderSeam(pressed, seam), kWidthGrid);
+  store(kd, "MaxWtrWth", held);
+  return held;
 }
 
-void ApplyLocMaxWidth(DesignDict& kd, std::int64_t pressed) { store(kd, "LocMaxWtrWth", pressed); }
+std::int64_t ApplyLocMaxWidth(DesignDict& kd, std::int64_t pressed) {
+  const std::int64_t was = whole(kd, "LocMaxWtrWth");
+  const std::int64_t held = HoldInsideSeam(kd, QStringLiteral("LocMaxWtrWth"), was, pressed, kLocationGrid);
+  store(kd, "LocMaxWtrWth", held);
+  return held;
+}
+
+ShapeValues HoldShapeValues(const DesignDict& kd, const ShapeValues& pressed) {
+  DesignDict trial = kd;
+  std::int64_t ShapeValues::*fields[] = {&ShapeValues::b, &ShapeValues::mb, &ShapeValues::ms, &ShapeValues::s};
+  ShapeValues held = pressed;
+  for (int i = 0; i < 4; ++i) {
+    const QString key = QString::fromLatin1(kShapeKeys[i]);
+    const std::int64_t was = trial.int64(key);
+    held.*fields[i] = HoldInsideSeam(trial, key, was, pressed.*fields[i], kShapeGrid);
+    trial.set(key, KDValue(static_cast<long long>(held.*fields[i])));
+  }
+  return held;
+}
 
 BowCheck DeveloperBowCheck(const DesignDict& kd) {
   const double enter = kd.dbl(QStringLiteral("Enter"));
@@ -125,9 +225,51 @@ QString TooWideLogLine() {
   return QStringLiteral("winWaterline CancelClose: User made waterline too wide. Initiating auto-correction.");
 }
 
-QString UnresolvedLogLine() {
+namespace {
+
+QString cm(double mm) { return UnitDisplay::Mm2Cm(mm, 1) + QStringLiteral(" cm"); }
+
+// The widest full width, down to the width control's minimum and keeping
+// the width's parity, at which the waterline stays inside the seam; nullopt
+// when even the minimum crosses.
+std::optional<std::int64_t> widestInside(const DesignDict& kd) {
+  const std::int64_t now = whole(kd, "MaxWtrWth");
+  std::int64_t least = kMaxWidth.min + ((now - kMaxWidth.min) % 2 != 0 ? 1 : 0);
+  if (least >= now) return std::nullopt;
+  DesignDict trial = kd;
+  trial.set(QStringLiteral("MaxWtrWth"), KDValue(static_cast<long long>(least)));
+  if (SeamExcess(trial) > 0) return std::nullopt;
+  const std::int64_t held = HoldInsideSeam(trial, QStringLiteral("MaxWtrWth"), least, now, kWidthGrid);
+  return held < now ? std::optional<std::int64_t>(held) : std::nullopt;
+}
+
+}  // namespace
+
+QString NotCuredMessage(const DesignDict& kd, const SeamCrossing& c) {
+  QString text = c.first == c.last
+                     ? QStringLiteral("The waterline is wider than the seamline at %1 from the bow, by %2. ")
+                           .arg(cm(double(c.first)), cm(c.excess))
+                     : QStringLiteral("The waterline is wider than the seamline from %1 to %2 from the bow, "
+                                      "by up to %3 at %4. ")
+                           .arg(cm(double(c.first)), cm(double(c.last)), cm(c.excess), cm(double(c.worst)));
+  text += QStringLiteral("Its shape values cannot cure this, so nothing was changed. To mend it, ");
+  QStringList ways;
+  if (const auto w = widestInside(kd))
+    ways << QStringLiteral("narrow the Maximum Width to %1 or less").arg(cm(double(*w)));
+  ways << QStringLiteral("move the Location Maximum Width toward the seamline's widest point at %1")
+              .arg(cm(kd.dbl(QStringLiteral("LocMaxSeamWth"))));
+  ways << QStringLiteral("widen the seamline there in the Seamline window");
+  text += ways.size() == 3 ? ways[0] + QStringLiteral(", ") + ways[1] + QStringLiteral(", or ") + ways[2]
+                           : ways[0] + QStringLiteral(", or ") + ways[1];
+  return text + QStringLiteral(".");
+}
+
+QString NotCuredLogLine(const SeamCrossing& c) {
   return QStringLiteral(
-      "winWaterline CancelClose: Auto-correction failed to resolve wide waterline after 20 iterations.");
+             "winWaterline CancelClose: Waterline wider than the seamline from %1 to %2 mm, which the "
+             "auto-correction cannot resolve; the design is left as it was.")
+      .arg(c.first)
+      .arg(c.last);
 }
 
 void NarrowOnce(DesignDict& kd) {
@@ -142,24 +284,33 @@ void CapShapeValuesOnce(DesignDict& kd) {
   for (int i = 0; i < 4; ++i) store(kd, kShapeKeys[i], std::min(v[i], cap));
 }
 
-WidthRuleResult EnforceNarrowerThanSeam(DesignDict& kd) {
+WidthRuleResult EnforceNarrowerThanSeam(DesignDict& kd, const Tell& tell) {
   WidthRuleResult r;
-  Hy::FillWaterline(kd);
-  if (!Hy::IsWaterlineWiderThanSeam()) return r;
+  // A design the hull refuses has been reported by the fill; nothing to test.
+  if (!Hy::FillWaterline(kd) || !Hy::IsWaterlineWiderThanSeam()) return r;
   r.wasWider = true;
-  SysLog::write(TooWideLogLine());
-  NarrowOnce(kd);
-  for (;;) {
-    CapShapeValuesOnce(kd);
-    Hy::FillWaterline(kd);
+  // The passes run on a copy first: a waterline they cannot cure keeps the
+  // designer's values, rather than losing them to a correction that fails.
+  DesignDict trial = kd;
+  NarrowOnce(trial);
+  r.resolved = false;
+  while (!r.resolved && r.passes < kMaxCorrectionPasses) {
+    CapShapeValuesOnce(trial);
     ++r.passes;
-    r.resolved = !Hy::IsWaterlineWiderThanSeam();
-    if (r.resolved) break;
-    if (r.passes == kMaxCorrectionPasses) {
-      SysLog::write(UnresolvedLogLine());
-      break;
-    }
+    r.resolved = SeamExcess(trial) == 0;
   }
+  if (!r.resolved) {
+    r.crossing = FindSeamCrossing(kd);
+    if (r.crossing) {
+      SysLog::write(NotCuredLogLine(*r.crossing));
+      if (tell) tell(NotCuredMessage(kd, *r.crossing));
+    }
+    return r;
+  }
+  SysLog::write(TooWideLogLine());
+  if (tell) tell(TooWideMessage());
+  for (const char* key : {"MaxWtrWth", "WW_B", "WW_MB", "WW_MS", "WW_S"}) store(kd, key, whole(trial, key));
+  Hy::FillWaterline(kd);
   return r;
 }
 

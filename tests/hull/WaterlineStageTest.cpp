@@ -2,12 +2,14 @@
 // the shape-value and width write-backs, and the rule applied on leaving.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "HullTestSupport.h"
 #include "hull/ChangeDetector.h"
 #include "hull/HullRebuild.h"
 #include "hull/UWXS.h"
 #include "hull/WaterlineStage.h"
+#include "util/UnitDisplay.h"
 
 namespace {
 
@@ -137,6 +139,102 @@ TEST_F(WaterlineControls, WidthRuleKeepsTwoMillimetresUnderTheSeam) {
   EXPECT_EQ(kd.int64("MaxWtrWth"), 578);
 }
 
+TEST_F(WaterlineControls, PressesStopWhereTheWaterlineWouldCrossTheSeam) {
+  // The tutor design with its hull: every press below would cross the seam
+  // somewhere; each stops at the last step that keeps the waterline inside.
+  struct Case {
+    const char* what;
+    const char* key;
+    long long pressed, grid;
+    std::function<long long(DesignDict&, long long)> press;
+    long long widest = 3000;  // "LocMaxWtrWth" before the press
+  } cases[] = {
+      {"location toward the bow", "LocMaxWtrWth", 1500, 10,
+       [](DesignDict& d, long long v) { return WaterlineStage::ApplyLocMaxWidth(d, v); }},
+      {"location toward the stern", "LocMaxWtrWth", 4957, 10,
+       [](DesignDict& d, long long v) { return WaterlineStage::ApplyLocMaxWidth(d, v); }},
+      {"width to the seam's, widest point forward", "MaxWtrWth", 578, 2,
+       [](DesignDict& d, long long v) { return WaterlineStage::ApplyMaxWidth(d, v); }, 2500},
+  };
+  for (const Case& c : cases) {
+    kd = KayakInfo::defaults();
+    kd.set("LocMaxWtrWth", c.widest);
+    ASSERT_TRUE(HullRebuild::FromDesign(kd));
+    const long long from = kd.int64(c.key);
+    DesignDict pressedDesign = kd;
+    pressedDesign.set(c.key, c.pressed);
+    ASSERT_GT(WaterlineStage::SeamExcess(pressedDesign), 0) << c.what;
+    const long long held = c.press(kd, c.pressed);
+    EXPECT_EQ(kd.value(c.key), KDValue(held)) << c.what;
+    EXPECT_EQ((held - from) % c.grid, 0) << c.what;
+    EXPECT_NE(held, from) << c.what;  // it moved as far as it could
+    EXPECT_EQ(WaterlineStage::SeamExcess(kd), 0) << c.what;
+    DesignDict further = kd;
+    further.set(c.key, held + (c.pressed > from ? c.grid : -c.grid));
+    EXPECT_GT(WaterlineStage::SeamExcess(further), 0) << c.what;
+  }
+}
+
+TEST_F(WaterlineControls, ShapeValuesStopWhereTheWaterlineWouldCrossTheSeam) {
+  ASSERT_TRUE(HullRebuild::FromDesign(kd));
+  const DesignDict before = kd;
+  const WaterlineStage::ShapeValues tutor{35, 145, 85, 50};
+  std::int64_t WaterlineStage::ShapeValues::*fields[] = {
+      &WaterlineStage::ShapeValues::b, &WaterlineStage::ShapeValues::mb, &WaterlineStage::ShapeValues::ms,
+      &WaterlineStage::ShapeValues::s};
+  const char* keys[] = {"WW_B", "WW_MB", "WW_MS", "WW_S"};
+  int stopped = 0;
+  for (int i = 0; i < 4; ++i) {
+    for (long long pressed : {300LL, 10LL}) {
+      WaterlineStage::ShapeValues p = tutor;
+      p.*fields[i] = pressed;
+      const auto held = WaterlineStage::HoldShapeValues(kd, p);
+      WaterlineStage::ShapeValues others = held;
+      others.*fields[i] = tutor.*fields[i];
+      EXPECT_TRUE(others == tutor) << keys[i];  // only the pressed value moves
+      DesignDict d = kd;
+      d.set(keys[i], static_cast<long long>(held.*fields[i]));
+      EXPECT_EQ(WaterlineStage::SeamExcess(d), 0) << keys[i] << " " << pressed;
+      if (held.*fields[i] == pressed) continue;
+      ++stopped;
+      d.set(keys[i], static_cast<long long>(held.*fields[i] + 1));
+      EXPECT_GT(WaterlineStage::SeamExcess(d), 0) << keys[i] << " " << pressed;
+    }
+  }
+  EXPECT_GT(stopped, 0);  // at least one value at 300 would have crossed
+  EXPECT_TRUE(kd == before);  // the hold writes nothing
+}
+
+TEST_F(WaterlineControls, ACrossingDesignTakesOnlyPressesThatDoNotWorsenIt) {
+  kd.set("MaxWtrWth", 700);  // wider than the seam at its widest
+  ASSERT_TRUE(HullRebuild::FromDesign(kd));
+  EXPECT_EQ(WaterlineStage::ApplyMaxWidth(kd, 702), 578);  // the width rule still cuts it
+  kd.set("LocMaxSeamWth", 1500);
+  kd.set("MaxWtrWth", 530);
+  ASSERT_TRUE(HullRebuild::FromDesign(kd));
+  ASSERT_GT(WaterlineStage::SeamExcess(kd), 0);
+  EXPECT_EQ(WaterlineStage::ApplyMaxWidth(kd, 540), 530);       // wider: refused
+  EXPECT_EQ(WaterlineStage::ApplyMaxWidth(kd, 520), 520);       // narrower: taken
+  EXPECT_EQ(WaterlineStage::ApplyLocMaxWidth(kd, 3050), 3000);  // away from the seam's widest: refused
+  EXPECT_EQ(WaterlineStage::ApplyLocMaxWidth(kd, 2950), 2950);  // toward it: taken
+}
+
+TEST_F(WaterlineControls, LocationLimitsAreThoseOfTheOpeningCheck) {
+  const auto r = WaterlineStage::LocMaxWidthRange(kd);
+  EXPECT_EQ(r.min, 239);  // 10 inside Enter 229
+  EXPECT_EQ(r.max, 4957);  // 10 inside Leave 4967
+  for (long long v : {r.min, r.max}) {
+    DesignDict d = kd;
+    d.set("LocMaxWtrWth", v);
+    EXPECT_TRUE(DesignRanges::BringIntoRange(d).isEmpty()) << v;
+  }
+  for (long long v : {r.min - 1, r.max + 1}) {
+    DesignDict d = kd;
+    d.set("LocMaxWtrWth", v);
+    EXPECT_FALSE(DesignRanges::BringIntoRange(d).isEmpty()) << v;
+  }
+}
+
 // ---- leaving the stage ----
 
 using WaterlineClosing = HullTest;
@@ -179,7 +277,7 @@ TEST_F(WaterlineClosing, NarrowerWaterlineIsLeftAsItIs) {
   EXPECT_TRUE(log.lines().isEmpty());
 }
 
-TEST_F(WaterlineClosing, WiderWaterlineIsCorrectedUntilItFits) {
+TEST_F(WaterlineClosing, WiderWaterlineIsToldThenCorrectedUntilItFits) {
   // Full curves are wider than the seam near the ends; each pass makes all
   // four finer by 10 until the waterline fits inside the seam.
   struct Case {
@@ -195,10 +293,17 @@ TEST_F(WaterlineClosing, WiderWaterlineIsCorrectedUntilItFits) {
     for (const char* k : {"WW_B", "WW_MB", "WW_MS", "WW_S"}) kd.set(k, c.shape);
     kd.set("MaxWtrWth", c.width);
     SysLog::Capture lines;
-    const auto r = WaterlineStage::EnforceNarrowerThanSeam(kd);
+    QStringList told;
+    const auto r = WaterlineStage::EnforceNarrowerThanSeam(kd, [&](const QString& text) {
+      told << text;
+      // Told before anything changes.
+      EXPECT_EQ(kd.int64("MaxWtrWth"), c.width) << c.shape;
+      EXPECT_EQ(kd.int64("WW_B"), c.shape) << c.shape;
+    });
     EXPECT_TRUE(r.wasWider) << c.shape;
     EXPECT_TRUE(r.resolved) << c.shape;
     EXPECT_EQ(r.passes, c.passes) << c.shape;
+    EXPECT_EQ(told, QStringList{WaterlineStage::TooWideMessage()}) << c.shape;
     EXPECT_FALSE(Hy::IsWaterlineWiderThanSeam()) << c.shape;
     EXPECT_EQ(kd.value("MaxWtrWth"), KDValue(c.width - 10)) << c.shape;
     EXPECT_EQ(kd.value("WW_S"), KDValue(c.shape - 10 * c.passes)) << c.shape;
@@ -206,16 +311,64 @@ TEST_F(WaterlineClosing, WiderWaterlineIsCorrectedUntilItFits) {
   }
 }
 
-TEST_F(WaterlineClosing, HopelessWaterlineStopsAfterTwentyPasses) {
+TEST_F(WaterlineClosing, WaterlineTheCorrectionCannotCureIsLeftAsItWas) {
+  // Wider than the seam at the waterline's own widest station, where it
+  // keeps its full width whatever the shape values: once too wide, once
+  // with the seam's widest point moved far forward.
+  struct Case {
+    const char* what;
+    const char* key;
+    long long value;
+    bool seam;
+  } cases[] = {
+      {"too wide", "MaxWtrWth", 700, false},
+      {"seam widest far forward", "LocMaxSeamWth", 1500, true},
+  };
+  for (const Case& c : cases) {
+    kd = KayakInfo::defaults();
+    kd.set(c.key, c.value);
+    ASSERT_TRUE(HullRebuild::FromDesign(kd));
+    const DesignDict before = kd;
+    for (int visit = 1; visit <= 2; ++visit) {
+      SysLog::Capture lines;
+      QStringList told;
+      const auto r = WaterlineStage::EnforceNarrowerThanSeam(kd, [&](const QString& text) { told << text; });
+      EXPECT_TRUE(r.wasWider) << c.what;
+      EXPECT_FALSE(r.resolved) << c.what;
+      ASSERT_TRUE(r.crossing) << c.what;
+      EXPECT_TRUE(kd == before) << c.what << ", visit " << visit;  // nothing crushed, nothing narrowed
+      EXPECT_TRUE(Hy::IsWaterlineWiderThanSeam()) << c.what;
+      EXPECT_LE(r.crossing->first, 3000) << c.what;
+      EXPECT_GE(r.crossing->last, 3000) << c.what;
+      ASSERT_EQ(told.size(), 1) << c.what;
+      EXPECT_EQ(told.front(), WaterlineStage::NotCuredMessage(kd, *r.crossing));
+      EXPECT_TRUE(told.front().contains("nothing was changed")) << told.front().toStdString();
+      EXPECT_EQ(lines.lines(), QStringList{WaterlineStage::NotCuredLogLine(*r.crossing)}) << c.what;
+    }
+  }
+}
+
+TEST_F(WaterlineClosing, NotCuredMessageSaysWhereAndWhatToChange) {
+  kd.set("LocMaxSeamWth", 1500);
   ASSERT_TRUE(HullRebuild::FromDesign(kd));
-  kd.set("MaxWtrWth", 700);  // wider than the seam at its widest: no shape value helps
-  const auto r = WaterlineStage::EnforceNarrowerThanSeam(kd);
-  EXPECT_TRUE(r.wasWider);
-  EXPECT_FALSE(r.resolved);
-  EXPECT_EQ(r.passes, 20);
-  EXPECT_EQ(kd.value("MaxWtrWth"), KDValue(690));  // lowered once only
-  EXPECT_EQ(kd.int64("WW_MB"), 10);
-  EXPECT_EQ(log.lines().count(WaterlineStage::UnresolvedLogLine()), 1);
+  const auto crossing = WaterlineStage::FindSeamCrossing(kd);
+  ASSERT_TRUE(crossing);
+  const QString text = WaterlineStage::NotCuredMessage(kd, *crossing);
+  // The width it proposes fits, and 2 mm more does not.
+  const QString proposal = text.section("narrow the Maximum Width to ", 1).section(" cm", 0, 0);
+  bool ok = false;
+  const long long width = std::llround(proposal.toDouble(&ok) * 10.0);
+  ASSERT_TRUE(ok) << text.toStdString();
+  DesignDict trial = kd;
+  trial.set("MaxWtrWth", width);
+  EXPECT_EQ(WaterlineStage::SeamExcess(trial), 0);
+  trial.set("MaxWtrWth", width + 2);
+  EXPECT_GT(WaterlineStage::SeamExcess(trial), 0);
+  EXPECT_TRUE(text.contains("seamline's widest point at 150 cm")) << text.toStdString();
+  EXPECT_TRUE(text.startsWith(QString("The waterline is wider than the seamline from %1 cm to %2 cm from the bow")
+                                  .arg(UnitDisplay::Mm2Cm(double(crossing->first), 1),
+                                       UnitDisplay::Mm2Cm(double(crossing->last), 1))))
+      << text.toStdString();
 }
 
 TEST_F(WaterlineClosing, PolylineIsRebuiltOnlyAfterAChange) {

@@ -278,13 +278,15 @@ void winWaterline::ccMaxWaterline_Open_Instance() {
   });
 }
 
+void winWaterline::ShowHeld(ccTitleAskIntUpDown* c, std::int64_t held) {
+  if (held == c->valNow) return;
+  c->valNow = held;
+  ShowReadouts(c);
+}
+
 void winWaterline::ccMaxWaterline_NeedRedraw() {
   CatchAll::run(control("ccMaxWaterline", "NeedRedraw"), [&] {
-    const std::int64_t held = WaterlineStage::ApplyMaxWidth(KD(), ccMaxWaterline_->valNow);
-    if (held != ccMaxWaterline_->valNow) {
-      ccMaxWaterline_->valNow = held;
-      ShowReadouts(ccMaxWaterline_);
-    }
+    ShowHeld(ccMaxWaterline_, WaterlineStage::ApplyMaxWidth(KD(), ccMaxWaterline_->valNow));
     DrawBothHalves();
     cnvWaterline_->PaintFire(true);
   });
@@ -293,14 +295,16 @@ void winWaterline::ccMaxWaterline_NeedRedraw() {
 void winWaterline::ccLocMaxWaterline_Open_Instance() {
   CatchAll::run(control("ccLocMaxWaterline", "Open_Instance"), [&] {
     ccLocMaxWaterline_->labTitle()->enterColor = QColor(0x00, 0x00, 0xFF);
-    SetUpStepper(ccLocMaxWaterline_,
-                 {"Location Maximum Width", 512, "LocMaxWtrWth", WaterlineStage::kLocMaxWidth, 10, 10, 50});
+    // Inside the waterline's ends, as the range check of an opened file
+    // holds it, so nothing the stage stores is moved on reopening.
+    SetUpStepper(ccLocMaxWaterline_, {"Location Maximum Width", 512, "LocMaxWtrWth",
+                                      WaterlineStage::LocMaxWidthRange(KD()), 10, 10, 50});
   });
 }
 
 void winWaterline::ccLocMaxWaterline_NeedRedraw() {
   CatchAll::run(control("ccLocMaxWaterline", "NeedRedraw"), [&] {
-    WaterlineStage::ApplyLocMaxWidth(KD(), ccLocMaxWaterline_->valNow);
+    ShowHeld(ccLocMaxWaterline_, WaterlineStage::ApplyLocMaxWidth(KD(), ccLocMaxWaterline_->valNow));
     DrawBothHalves();
     cnvWaterline_->PaintFire(true);
   });
@@ -330,6 +334,16 @@ void winWaterline::cc4Val_Open_Instance() {
 
 void winWaterline::cc4Val_NeedRedraw() {
   CatchAll::run(control("cc4Val", "NeedRedraw"), [&] {
+    // A value held short of the seam shows what the design holds.
+    const WaterlineStage::ShapeValues pressed{cc4Val_->iA, cc4Val_->iB, cc4Val_->iC, cc4Val_->iD};
+    const WaterlineStage::ShapeValues held = WaterlineStage::HoldShapeValues(KD(), pressed);
+    if (!(held == pressed)) {
+      cc4Val_->iA = held.b, cc4Val_->iB = held.mb, cc4Val_->iC = held.ms, cc4Val_->iD = held.s;
+      cc4Val_->UpdateUI_A();
+      cc4Val_->UpdateUI_B();
+      cc4Val_->UpdateUI_C();
+      cc4Val_->UpdateUI_D();
+    }
     DrawBowAndSternWaterline();
     cnvWaterline_->PaintFire(true);
   });
@@ -371,9 +385,10 @@ void winWaterline::WriteBack() {
   DesignDict& kd = KD();
   // Qt raises no separate cancel-closing step for a close by code, so the
   // rule runs here, before the rebuild that needs its refilled waterline.
+  // The rule tells the user before it changes anything.
   CatchAll::run(Where::windowEvent(kWin, QStringLiteral("CancelClose")), [&] {
-    if (WaterlineStage::EnforceNarrowerThanSeam(kd).wasWider)
-      DialogService::instance().message(WaterlineStage::TooWideMessage(), QString());
+    WaterlineStage::EnforceNarrowerThanSeam(
+        kd, [](const QString& text) { DialogService::instance().message(text, QString()); });
   });
   CatchAll::run(Where::windowEvent(kWin, QStringLiteral("Closing")), [&] {
     if (WaterlineStage::RebuildIfChanged(kd) && host()) AutoSnapshot::SaveSnapshot(design(), 5);

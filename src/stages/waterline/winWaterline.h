@@ -5,8 +5,10 @@
 // a superellipse quarter with its mirror image, over the seam outline and a
 // centre line. Every press is written into the design at once and redrawn;
 // the superseded curves fade away. The width stays 2 mm under the seam's
-// after every width press, and leaving the stage keeps the whole waterline
-// inside the seamline.
+// after every width press, and every press stops where the waterline would
+// cross the seam, so leaving the stage finds nothing to correct; a crossing
+// that came from a file is corrected on leaving only where the correction
+// cures it, and otherwise left as it was with a message saying where.
 //
 // The geometry and the rules live in the hull library (WaterlineStage);
 // this window draws and calls. Canvas world units are mm: x along the hull
@@ -101,6 +103,9 @@ class winWaterline : public StageWindowBase {
   // What a titled stepper is given when it opens.
   struct StepperSetUp;
   static void ShowReadouts(ccTitleAskIntUpDown* c);
+  // A press held short of what was pressed: the control shows the value the
+  // design holds.
+  static void ShowHeld(ccTitleAskIntUpDown* c, std::int64_t held);
   void SetUpStepper(ccTitleAskIntUpDown* c, const StepperSetUp& s);
   DesignDict& KD() const;
 

@@ -7,12 +7,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 
@@ -22,12 +24,16 @@
 #include "canvas/cnIsotropic.h"
 #include "controls/ccGaugeColumns.h"
 #include "controls/ccTitleAskIntUpDown.h"
+#include "design/DesignRanges.h"
+#include "design/DesignText.h"
 #include "design/KayakInfo.h"
+#include "design/widgets/winNameDialog.h"
 #include "help/HelpWindowBase.h"
 #include "hull/Hy.h"
 #include "hull/Pyl.h"
 #include "hull/UWXS.h"
 #include "hull/WaterlineStage.h"
+#include "stages/enterexit/winEnterExit.h"
 #include "stages/waterline/winWaterline.h"
 #include "util/AppGlobals.h"
 #include "util/CD.h"
@@ -97,7 +103,8 @@ TEST_F(WaterlineWindow, OpensWithTheTutorDesign) {
     const char* metric;
   } titled[] = {
       {w->ccMaxWaterline(), "Maximum Width", 508, 530, 250, 3000, 2, 10, 2, "53"},
-      {w->ccLocMaxWaterline(), "Location Maximum Width", 512, 3000, 120, 7000, 10, 50, 10, "300"},
+      // Inside the waterline's ends (229 .. 4967) as the opening range check holds it.
+      {w->ccLocMaxWaterline(), "Location Maximum Width", 512, 3000, 239, 4957, 10, 50, 10, "300"},
   };
   for (const Titled& t : titled) {
     EXPECT_EQ(t.c->labTitle()->text(), t.title);
@@ -344,17 +351,179 @@ TEST_F(WaterlineWindow, LeavingRebuildsTheWaterlineOnlyAfterAChange) {
   }
 }
 
-TEST_F(WaterlineWindow, LeavingNarrowsAWaterlineWiderThanTheSeam) {
-  kd().set("MaxWtrWth", 700);  // from a design file: the opening leaves it
+TEST_F(WaterlineWindow, LeavingKeepsAWaterlineTheCorrectionCannotCure) {
+  kd().set("MaxWtrWth", 700);  // wider than the seam at its widest, which no shape value changes
+  const DesignDict before = kd();
+  for (int visit = 1; visit <= 2; ++visit) {
+    winWaterline* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->ccMaxWaterline()->valNow, 700);
+    leave();
+    ASSERT_EQ(dialogs->requests.size(), visit);
+    EXPECT_TRUE(dialogs->requests.back().text.startsWith("The waterline is wider than the seamline from "))
+        << dialogs->requests.back().text.toStdString();
+    EXPECT_TRUE(kd() == before) << "visit " << visit;  // 700 and 35, 145, 85, 50 as they were
+    EXPECT_EQ(app->WM->windowNowEnumeration(), WindowManager::EnterExit);
+  }
+}
+
+TEST_F(WaterlineWindow, ACuredWaterlineIsToldBeforeItIsCorrected) {
+  for (const char* k : {"WW_B", "WW_MB", "WW_MS", "WW_S"}) kd().set(k, 160);
+  kd().set("MaxWtrWth", 560);
+  // Notes the width the design holds when the message is shown.
+  struct Witness : ScriptedDialogService {
+    std::function<long long()> width;
+    std::vector<long long> seen;
+    void message(const QString& text, const QString& title) override {
+      seen.push_back(width());
+      ScriptedDialogService::message(text, title);
+    }
+  };
+  auto witness = std::make_shared<Witness>();
+  witness->width = [&] { return kd().int64("MaxWtrWth"); };
+  const auto previous = DialogService::install(witness);
   winWaterline* w = open();
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(w->ccMaxWaterline()->valNow, 700);
   leave();
+  DialogService::install(previous);
+  ASSERT_EQ(witness->requests.size(), 1);
+  EXPECT_EQ(witness->requests.front().text, WaterlineStage::TooWideMessage());
+  EXPECT_EQ(witness->seen, std::vector<long long>{560});
+  EXPECT_EQ(kd().int64("MaxWtrWth"), 550);
+  EXPECT_FALSE(Hy::IsWaterlineWiderThanSeam());
+}
+
+// ---- any sequence of presses leaves a design the stage and the opening
+// check both accept ----
+
+struct PressSequence {
+  const char* what;
+  std::function<void(winWaterline*)> press;
+};
+
+void repeat(int times, const std::function<QWidget*()>& arrows, bool up) {
+  for (int i = 0; i < times; ++i) WindowCheck::pressArrow(arrows(), up, Qt::ShiftModifier);
+}
+
+std::function<void(winWaterline*)> shapeToLimits(const char* arrows, bool up) {
+  // 30 Shift presses of 10 reach either limit from every tutor value.
+  return [=](winWaterline* w) { repeat(30, [=] { return w->cc4Val()->arrows(arrows); }, up); };
+}
+
+const PressSequence kSequences[] = {
+    {"location down 30", [](winWaterline* w) { repeat(30, [=] { return w->ccLocMaxWaterline()->udChangeVal(); }, false); }},
+    {"location up 40", [](winWaterline* w) { repeat(40, [=] { return w->ccLocMaxWaterline()->udChangeVal(); }, true); }},
+    {"width up to the seam", [](winWaterline* w) { repeat(10, [=] { return w->ccMaxWaterline()->udChangeVal(); }, true); }},
+    {"location down 30, then width up to the seam",
+     [](winWaterline* w) {
+       repeat(30, [=] { return w->ccLocMaxWaterline()->udChangeVal(); }, false);
+       repeat(10, [=] { return w->ccMaxWaterline()->udChangeVal(); }, true);
+     }},
+    {"bow to its maximum", shapeToLimits("udA", true)},
+    {"bow to its minimum", shapeToLimits("udA", false)},
+    {"mid-bow to its maximum", shapeToLimits("udB", true)},
+    {"mid-bow to its minimum", shapeToLimits("udB", false)},
+    {"mid-stern to its maximum", shapeToLimits("udC", true)},
+    {"mid-stern to its minimum", shapeToLimits("udC", false)},
+    {"stern to its maximum", shapeToLimits("udD", true)},
+    {"stern to its minimum", shapeToLimits("udD", false)},
+    {"all four to their maximum",
+     [](winWaterline* w) {
+       for (const char* a : {"udA", "udB", "udC", "udD"}) shapeToLimits(a, true)(w);
+     }},
+};
+
+class WaterlineSequences : public WaterlineWindow,
+                           public ::testing::WithParamInterface<std::tuple<bool, size_t>> {
+ protected:
+  void nameNewDesign() {
+    winNameDialog::setModalDriver([](winNameDialog& d) {
+      d.tfName->clear();
+      QTest::keyClicks(d.tfName, "Fresh_One");
+      WindowCheck::clickAtCentre(d.pbOK);
+    });
+    WindowCheck::clickAtCentre(qobject_cast<winEnterExit*>(front())->labNameEntry());
+    QApplication::processEvents();
+    winNameDialog::setModalDriver({});
+    ASSERT_EQ(CD::activeName, "Fresh_One");
+  }
+};
+
+TEST_P(WaterlineSequences, LeaveTheWaterlineInsideTheSeamAndTheValuesAsSet) {
+  const auto [newDesign, index] = GetParam();
+  const PressSequence& seq = kSequences[index];
+  if (newDesign) nameNewDesign();
+  winWaterline* w = open();
+  ASSERT_NE(w, nullptr);
+  seq.press(w);
+  // What the controls show is what the design holds.
+  ccFourValuesMinimal* g = w->cc4Val();
+  EXPECT_EQ((std::vector<std::int64_t>{g->iA, g->iB, g->iC, g->iD}),
+            (std::vector<std::int64_t>{kd().int64("WW_B"), kd().int64("WW_MB"), kd().int64("WW_MS"), kd().int64("WW_S")}));
+  EXPECT_EQ(w->ccMaxWaterline()->valNow, kd().int64("MaxWtrWth"));
+  EXPECT_EQ(w->ccLocMaxWaterline()->valNow, kd().int64("LocMaxWtrWth"));
+  const DesignDict set = kd();
+  leave();
+  EXPECT_TRUE(dialogs->requests.isEmpty()) << dialogs->requests.front().text.toStdString();
+  EXPECT_TRUE(kd() == set);  // leaving changed nothing the designer set
+  EXPECT_FALSE(Hy::IsWaterlineWiderThanSeam());
+  EXPECT_EQ(WaterlineStage::SeamExcess(kd()), 0);
+  DesignDict reopened = kd();
+  EXPECT_EQ(DesignRanges::BringIntoRange(reopened), QStringList());  // no range message on reopening
+}
+
+INSTANTIATE_TEST_SUITE_P(FromTutorAndNewDesign, WaterlineSequences,
+                         ::testing::Combine(::testing::Bool(), ::testing::Range(size_t(0), std::size(kSequences))),
+                         [](const auto& info) {
+                           std::string name = std::get<0>(info.param) ? "New_" : "Tutor_";
+                           for (const char* c = kSequences[std::get<1>(info.param)].what; *c; ++c)
+                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                           return name;
+                         });
+
+// A design file whose waterline crosses the seam at its own widest station
+// (the seam's widest point far forward): it opens as it is, and leaving the
+// waterline stage without an edit changes nothing, however often.
+TEST_F(WaterlineWindow, AFileCrossingTheSeamStaysAsItWasVisitAfterVisit) {
+  FileTestSupport::resetFolders();
+  const QString folder = QDir(FileTestSupport::documents()).filePath("QuendrelZ4_Designs");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString file = QDir(folder).filePath("Crossing.txt");
+  DesignDict crossing = KayakInfo::defaults();
+  crossing.set("Name", QStringLiteral("Crossing"));
+  crossing.set("LocMaxSeamWth", 1500);
+  const QString text = DesignText::pretty(crossing);
+  ASSERT_TRUE(FileTestSupport::writeRaw(file, text.toUtf8()));
+  dialogs->paths = {file};
+  WindowCheck::clickAtCentre(qobject_cast<winEnterExit*>(front())->pbOpen());
+  QApplication::processEvents();
+  ASSERT_EQ(CD::activeName, "Crossing");
+  // Opened as it is: no range note, the seam's widest point where the file has it.
   ASSERT_EQ(dialogs->requests.size(), 1);
-  EXPECT_EQ(dialogs->requests.front().text, WaterlineStage::TooWideMessage());
-  EXPECT_EQ(kd().value("MaxWtrWth"), KDValue(690));  // a whole number, lowered once
-  EXPECT_EQ(kd().int64("WW_MB"), 10);
-  EXPECT_EQ(app->WM->windowNowEnumeration(), WindowManager::EnterExit);
+  EXPECT_EQ(dialogs->requests.front().kind, "open");
+  ASSERT_EQ(kd().int64("LocMaxSeamWth"), 1500);
+  ASSERT_GT(WaterlineStage::SeamExcess(kd()), 0);
+  leave();  // the opening leads on to the curve of areas
+  const QString held = DesignText::pretty(kd());
+  // Nothing to save: the start window offers no save, and the file stays.
+  auto unchanged = [&] {
+    auto* start = qobject_cast<winEnterExit*>(front());
+    ASSERT_NE(start, nullptr);
+    start->VisibilityControls();
+    EXPECT_TRUE(start->pbSaveDefaultLocation()->isHidden());
+    EXPECT_EQ(FileTestSupport::readAll(file), text);
+  };
+  unchanged();
+
+  for (int visit = 1; visit <= 2; ++visit) {
+    ASSERT_NE(open(), nullptr);
+    leave();
+    ASSERT_EQ(dialogs->requests.size(), 1 + visit);
+    EXPECT_TRUE(dialogs->requests.back().text.contains("seamline's widest point at 150 cm"))
+        << dialogs->requests.back().text.toStdString();
+    EXPECT_EQ(DesignText::pretty(kd()).toStdString(), held.toStdString()) << "visit " << visit;
+    unchanged();
+  }
 }
 
 TEST_F(WaterlineWindow, MenusAndChooser) {
