@@ -139,9 +139,9 @@ Range BottomAngleRange(double draft, double maxWaterlineWidth);
 // kMaxDeckHeight; a fraction or exponent form is rounded, then checked the
 // same way): stray points are dropped, heights clamped and an unpaired last
 // value dropped; a text that holds anything but numbers, or that keeps no
-// point, becomes the default (the deck's
-// default points scaled to the length). Any other number that is no finite
-// number gets its default; keys no control edits keep their values.
+// point, becomes the default (the deck's default points scaled to the
+// length). Any other number that is no finite number gets its default; keys
+// no control edits keep their values.
 //
 // A design every rule allows is left exactly as it is, kinds included. One
 // line per value changed: key, the value found, the value set.
