@@ -18,10 +18,15 @@ AdoptOutcome refused(const QString& why) {
 }
 
 // Ranges first, then the text: a value the text cannot hold refuses the
-// design before anything of the open one is replaced.
-AdoptOutcome commit(KayakInfo& design, DesignDict dict, const QString& source, QStringList notes) {
+// design before anything of the open one is replaced. What the file itself
+// got wrong (keys given twice, values out of range) goes into one note.
+AdoptOutcome commit(KayakInfo& design, DesignDict dict, const QString& source, QStringList notes,
+                    const QStringList& duplicateKeys = {}) {
   const QStringList changes = DesignRanges::BringIntoRange(dict);
-  if (!changes.isEmpty()) notes << RangeNote(source, changes);
+  QStringList fileNote;
+  if (!duplicateKeys.isEmpty()) fileNote << DuplicateNote(source, duplicateKeys);
+  if (!changes.isEmpty()) fileNote << RangeNote(source, changes);
+  if (!fileNote.isEmpty()) notes << fileNote.join(QStringLiteral("\n\n"));
   QString text;
   try {
     text = DesignText::pretty(dict);
@@ -38,15 +43,7 @@ AdoptOutcome commit(KayakInfo& design, DesignDict dict, const QString& source, Q
   return out;
 }
 
-}  // namespace
-
-QString RangeNote(const QString& source, const QStringList& changes) {
-  return QStringLiteral("Some values of %1 were outside the ranges the program allows and were brought into range:\n")
-             .arg(source) +
-         changes.join(QLatin1Char('\n'));
-}
-
-AdoptOutcome Adopt(KayakInfo& design, DesignDict dict, const QString& fileName) {
+AdoptOutcome adopt(KayakInfo& design, DesignDict dict, const QString& fileName, const QStringList& duplicateKeys) {
   if (!DesignFile::CheckValueKinds(dict).isEmpty()) return refused(kCorruptRefusal);
   QStringList notes;
   const QString name = dict.text(QStringLiteral("Name"));
@@ -58,7 +55,29 @@ AdoptOutcome Adopt(KayakInfo& design, DesignDict dict, const QString& fileName) 
                  .arg(name, ruled);
   }
   DesignFile::SupplyHullControlPoints(dict);
-  return commit(design, std::move(dict), QLatin1Char('"') + fileName + QLatin1Char('"'), std::move(notes));
+  return commit(design, std::move(dict), QLatin1Char('"') + fileName + QLatin1Char('"'), std::move(notes),
+                duplicateKeys);
+}
+
+}  // namespace
+
+QString RangeNote(const QString& source, const QStringList& changes) {
+  return QStringLiteral("Some values of %1 were outside the ranges the program allows and were brought into range:\n")
+             .arg(source) +
+         changes.join(QLatin1Char('\n'));
+}
+
+QString DuplicateNote(const QString& source, const QStringList& keys) {
+  return QStringLiteral("Some values of %1 are given more than once; the last value given of each is used:\n").arg(source) +
+         keys.join(QLatin1Char('\n'));
+}
+
+AdoptOutcome Adopt(KayakInfo& design, DesignText::ReadResult read, const QString& fileName) {
+  return adopt(design, std::move(read.dict), fileName, read.duplicateKeys);
+}
+
+AdoptOutcome Adopt(KayakInfo& design, DesignDict dict, const QString& fileName) {
+  return adopt(design, std::move(dict), fileName, {});
 }
 
 AdoptOutcome AdoptRevertPoint(KayakInfo& design) {

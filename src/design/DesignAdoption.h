@@ -13,13 +13,14 @@
 #include <QStringList>
 
 #include "design/DesignDict.h"
+#include "design/DesignText.h"
 
 class KayakInfo;
 
 struct AdoptOutcome {
   bool adopted = false;
   QString refusal;    // for the user, when not adopted; empty for a silent stop
-  QStringList notes;  // to show after adoption: a name corrected, values brought into range (one note)
+  QStringList notes;  // to show after adoption: a name corrected; keys given twice and values brought into range (one note)
 };
 
 namespace DesignAdoption {
@@ -35,6 +36,9 @@ inline const QString kCorruptRefusal = QStringLiteral(
 // dictionary, deck points and revert point are the adopted design's, and the
 // last-snapshot text is emptied.
 AdoptOutcome Adopt(KayakInfo& design, DesignDict dict, const QString& fileName);
+// The same for a file as read: the keys the file gives more than once (it
+// is opened with the last value of each) are named in the note on the file.
+AdoptOutcome Adopt(KayakInfo& design, DesignText::ReadResult read, const QString& fileName);
 
 // The design's revert point made the design again, brought into range like
 // an opened file. A silent stop (not adopted, no refusal) when there is no
@@ -44,5 +48,7 @@ AdoptOutcome AdoptRevertPoint(KayakInfo& design);
 // The one note naming every value brought into range; `source` says whose
 // values they were ("\"Kayak.txt\"").
 QString RangeNote(const QString& source, const QStringList& changes);
+// The note naming the keys a file gives more than once.
+QString DuplicateNote(const QString& source, const QStringList& keys);
 
 }  // namespace DesignAdoption

@@ -102,6 +102,14 @@ Range FlatEndArrowLimits(std::int64_t enter, std::int64_t leave) {
   return {enter + kFlatInsideWaterline, leave - 50};
 }
 
+std::int64_t KeelStripVolumeBound(std::int64_t enter, std::int64_t leave, std::int64_t draft) {
+  const std::int64_t stations = std::max<std::int64_t>(0, leave - enter - 1);
+  return Numeric::ToInt64Checked(std::ceil(4.0 * double(draft) * double(stations) / 1000.0));
+}
+Range DisplacementRange(std::int64_t enter, std::int64_t leave, std::int64_t draft) {
+  return {std::max(kDisplacement.min, KeelStripVolumeBound(enter, leave, draft) + 1), kDisplacement.max};
+}
+
 std::int64_t MaxWaterlineWidthAllowed(std::int64_t maxSeamWidth) { return maxSeamWidth - 2; }
 std::int64_t CutWaterlineWidth(std::int64_t maxSeamWidth) {
   const std::int64_t w = maxSeamWidth - 2;
@@ -189,36 +197,42 @@ class Bringer {
     const KDValue* found = kd_.find(k);
     if (!found && !supplyMissing) return;
     bool repaired = !found || !found->isText();
+    bool unpaired = false;
     std::vector<std::int64_t> kept;
-    if (!repaired) kept = parse(found->toText(), repaired);
-    if (!repaired) kept = inside(kept, length, repaired);
+    // Every number form (whole, fraction, exponent) takes the same road: read,
+    // then the same order, spacing and height checks.
+    if (!repaired) kept = inside(parse(found->toText(), repaired, unpaired), length, repaired);
     if (!repaired) return;
     if (kept.empty()) {
       bool unused = false;
-      kept = inside(parse(fallback, unused), length, unused);
+      kept = inside(parse(fallback, unused, unused), length, unused);
+      unpaired = false;
     }
-    set(k, found, KDValue(join(kept)));
+    set(k, found, KDValue(join(kept)),
+        unpaired ? QStringLiteral(" (the last value had no partner and was dropped)") : QString());
   }
 
  private:
-  void set(const QString& key, const KDValue* found, KDValue value) {
+  void set(const QString& key, const KDValue* found, KDValue value, const QString& why = QString()) {
     const QString was = found ? shown(found->isText() ? QLatin1Char('"') + found->toText() + QLatin1Char('"')
                                                       : found->toText())
                               : QStringLiteral("missing");
     const QString now = shown(value.isText() ? QLatin1Char('"') + value.toText() + QLatin1Char('"') : value.toText());
     kd_.set(key, std::move(value));
-    lines << key + QStringLiteral(": ") + was + QStringLiteral(" \u2192 ") + now;
+    lines << key + QStringLiteral(": ") + was + QStringLiteral(" \u2192 ") + now + why;
   }
 
-  // Whole-number pieces; a fraction is rounded (a repair), anything that is
-  // no number or an odd count makes the whole text unusable (empty result).
-  static std::vector<std::int64_t> parse(const QString& text, bool& repaired) {
+  // The numbers of the list, each rounded to a whole number (a fraction or an
+  // exponent form is a repair, never a pass); anything that is no finite
+  // number makes the whole text unusable (empty result). An unpaired last
+  // value is dropped and the pairs before it kept.
+  static std::vector<std::int64_t> parse(const QString& text, bool& repaired, bool& unpaired) {
     std::vector<std::int64_t> v;
     if (text.trimmed().isEmpty()) return v;
-    const QStringList pieces = text.split(QLatin1Char(','));
+    QStringList pieces = text.split(QLatin1Char(','));
     if (pieces.size() % 2 != 0) {
-      repaired = true;
-      return {};
+      pieces.removeLast();
+      repaired = unpaired = true;
     }
     v.reserve(size_t(pieces.size()));
     for (const QString& piece : pieces) {
@@ -285,13 +299,16 @@ QStringList BringIntoRange(DesignDict& kd) {
   Bringer b(kd);
   // Length first: everything below is sized or placed from it.
   const std::int64_t length = b.whole("Length", kLength);
-  for (const FixedRange& f : FixedRanges()) b.whole(f.key, f.range);
+  // The displacement is checked once, below, against the hull it fills too.
+  for (const FixedRange& f : FixedRanges())
+    if (qstrcmp(f.key, "Displacement_cm3") != 0) b.whole(f.key, f.range);
 
   const std::int64_t seamBow = kd.int64(QStringLiteral("SeamHtBow"));
   const std::int64_t seamStern = kd.int64(QStringLiteral("SeamHtStern"));
   const std::int64_t leave = b.whole("Leave", LeaveRange(length, seamStern));
   const std::int64_t enter = b.whole("Enter", EnterRange(length, seamBow));
   b.whole("LocMaxArea", LocMaxAreaRange(enter, leave));
+  b.whole("Displacement_cm3", DisplacementRange(enter, leave, kd.int64(QStringLiteral("Draft"))));
   const std::int64_t start = b.whole("HullStartFlat", FlatStartRange(enter, leave));
   b.whole("HullEndFlat", FlatEndRange(enter, leave, start));
 

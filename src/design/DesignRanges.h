@@ -111,6 +111,13 @@ Range FlatEndRange(std::int64_t enter, std::int64_t leave, std::int64_t flatStar
 // Leave − 50); a press there is brought into the ranges above.
 Range FlatStartArrowLimits(std::int64_t enter, std::int64_t leave);
 Range FlatEndArrowLimits(std::int64_t enter, std::int64_t leave);
+// The keel strip (2 mm each side of the centre line) holds at most its full
+// draft at every station strictly between "Enter" and "Leave": an upper
+// bound, cm³ rounded up, of the volume the curve of areas starts from.
+std::int64_t KeelStripVolumeBound(std::int64_t enter, std::int64_t leave, std::int64_t draft);
+// "Displacement_cm3": its own range, and more than that bound, so the curve
+// of areas always has volume left to shape beyond the strip.
+Range DisplacementRange(std::int64_t enter, std::int64_t leave, std::int64_t draft);
 // The waterline stays at least 2 mm narrower than the seam; a wider one is
 // cut to the largest even width not above MaxSeamWth − 2.
 std::int64_t MaxWaterlineWidthAllowed(std::int64_t maxSeamWidth);
@@ -129,10 +136,12 @@ Range BottomAngleRange(double draft, double maxWaterlineWidth);
 // default, a fraction goes to the nearest whole number, a value outside its
 // range to the nearer end. "DeckPts" and "SeamTiltPts" must be whole-number
 // x,y pairs inside the hull (kDeckPointSpacing apart, in order, heights 1 to
-// kMaxDeckHeight): stray points are dropped and heights clamped; a text that
-// is no such list, or that keeps no point, becomes the default (the deck's
-// default points scaled to the length). Any other number that is no finite
-// number gets its default; keys no control edits keep their values.
+// kMaxDeckHeight; a fraction or exponent form is rounded, then checked the
+// same way): stray points are dropped, heights clamped and an unpaired last
+// value dropped; a text that holds anything but numbers, or that keeps no
+// point, becomes the default (the deck's default points scaled to the
+// length). Any other number that is no finite number gets its default; keys
+// no control edits keep their values.
 //
 // A design every rule allows is left exactly as it is, kinds included. One
 // line per value changed: key, the value found, the value set.

@@ -1,5 +1,6 @@
 #include "design/DesignText.h"
 
+#include <QSet>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -10,24 +11,29 @@ namespace {
 
 using ojson = nlohmann::ordered_json;
 
+// The dictionary's keys are unique, so members are appended straight to the
+// object's vector: the object's own insert looks every key up first, which
+// made writing a large design quadratic.
 ojson toJson(const DesignDict& kd) {
   ojson obj = ojson::object();
+  auto& members = static_cast<std::vector<std::pair<const std::string, ojson>>&>(obj.get_ref<ojson::object_t&>());
+  members.reserve(size_t(kd.size()));
   for (const auto& [key, value] : kd) {
-    const std::string k = key.toStdString();
+    std::string k = key.toStdString();
     switch (value.kind()) {
       case KDValue::Kind::Int64:
-        obj[k] = value.toInt64();
+        members.emplace_back(std::move(k), value.toInt64());
         break;
       case KDValue::Kind::Double: {
         const double d = value.toDouble();
         if (!std::isfinite(d))
           throw InvalidArgumentException(
               QStringLiteral("The design value \"%1\" is not a finite number and cannot be written").arg(key));
-        obj[k] = d;
+        members.emplace_back(std::move(k), d);
         break;
       }
       case KDValue::Kind::Text:
-        obj[k] = value.toText().toStdString();
+        members.emplace_back(std::move(k), value.toText().toStdString());
         break;
     }
   }
@@ -42,6 +48,7 @@ class FlatObjectReader : public nlohmann::json_sax<ojson> {
  public:
   DesignDict dict;
   QString error;
+  QStringList duplicateKeys;
 
   bool null() override { return refuse(QStringLiteral("holds an empty value (null)")); }
   bool boolean(bool) override { return refuse(QStringLiteral("holds a true/false value")); }
@@ -82,6 +89,10 @@ class FlatObjectReader : public nlohmann::json_sax<ojson> {
  private:
   bool put(KDValue v) {
     if (depth_ != 1) return refuse(QStringLiteral("is not a JSON object"));
+    if (dict.contains(key_) && !repeated_.contains(key_)) {
+      repeated_.insert(key_);
+      duplicateKeys << key_;
+    }
     dict.set(key_, std::move(v));
     return true;
   }
@@ -91,6 +102,7 @@ class FlatObjectReader : public nlohmann::json_sax<ojson> {
   }
   int depth_ = 0;
   QString key_;
+  QSet<QString> repeated_;
 };
 
 }  // namespace
@@ -127,6 +139,7 @@ ReadResult read(const QString& text) {
   }
   r.ok = true;
   r.dict = std::move(sax.dict);
+  r.duplicateKeys = std::move(sax.duplicateKeys);
   return r;
 }
 

@@ -13,6 +13,7 @@
 // mark, an integer without a point, a whole double with ".0", texts with JSON
 // escapes (a line end inside the note stays on its member's line).
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 #include "design/DesignDict.h"
@@ -33,6 +34,7 @@ struct ReadResult {
   bool ok = false;
   DesignDict dict;  // empty unless ok
   QString error;    // what is wrong, for the user, unless ok
+  QStringList duplicateKeys;  // keys named more than once, in the order first repeated
 };
 
 // Reads one flat JSON object whose values are numbers and strings only.
@@ -41,7 +43,7 @@ struct ReadResult {
 // with a message: text that is not JSON, anything but an object at the top,
 // nested objects, arrays, true/false/null, an integer outside int64, text
 // larger than kMaxDesignBytes. A member given twice keeps its first place and
-// its last value.
+// its last value, and is listed in duplicateKeys.
 ReadResult read(const QString& text);
 
 }  // namespace DesignText
