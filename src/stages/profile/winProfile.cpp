@@ -174,7 +174,6 @@ void winProfile::CreateControls() {
 
   ccPos_ = new ccPositionInfo;
   place(ccPos_, "ccPos", {476, 620, 170, 135}, A::BottomLeft);
-  ccPos_->setAutoFillBackground(true);
   connect(ccPos_, &ccPositionInfo::Update_Position, this, &winProfile::ccPos_Update_Position);
   rectPos_ = new ClickLabel;
   place(rectPos_, "rectPos", {465, 640, 9, 100}, A::BottomLeft);

@@ -424,4 +424,19 @@ TEST_F(ProfileWindow, TheLastMovableDotCannotBeDeleted) {
   EXPECT_EQ(w->apDeckNode.size(), 5u);
 }
 
+// The station read-out stands on the window's own background: its captions
+// and values are dark text on the window colour, not black on black.
+TEST_F(ProfileWindow, StationReadOutShowsTheWindowBackgroundBehindItsText) {
+  winProfile* w = open();
+  ASSERT_NE(w, nullptr);
+  const QImage shown = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRect panel(w->ccPos()->mapTo(w, QPoint(0, 0)), w->ccPos()->size());
+  EXPECT_LT(WindowCheck::blackShare(shown, panel), 0.2);
+  const QRgb background = w->palette().color(QPalette::Window).rgb();
+  qint64 plain = 0;
+  for (int y = panel.top(); y <= panel.bottom(); ++y)
+    for (int x = panel.left(); x <= panel.right(); ++x) plain += shown.pixel(x, y) == background;
+  EXPECT_GT(double(plain) / double(panel.width() * panel.height()), 0.5);
+}
+
 }  // namespace
