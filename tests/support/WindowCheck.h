@@ -13,7 +13,8 @@
 //
 // The same check looks at what the window shows: no value control (a
 // ccContainer, transparent over the window) may come out mostly black in the
-// rendered window.
+// rendered window, and no label of one may hold more text than its box
+// shows at the fonts installed.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -22,12 +23,15 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTabBar>
 #include <QTest>
 #include <QWidget>
+#include <QTextDocument>
 #include <algorithm>
 
 namespace WindowCheck {
@@ -139,6 +143,22 @@ inline QStringList blackValueControls(QWidget* window) {
   return problems;
 }
 
+// Labels of value controls whose one-line text is wider than the room their
+// box leaves it: the user sees it cut at one end.
+inline QStringList cutCaptions(QWidget* window) {
+  QStringList problems;
+  for (QWidget* c : visibleValueControls(window))
+    for (QLabel* l : c->findChildren<QLabel*>()) {
+      if (!l->isVisibleTo(window) || l->wordWrap() || l->text().isEmpty() || Qt::mightBeRichText(l->text())) continue;
+      const qreal advance = QFontMetricsF(l->font()).horizontalAdvance(l->text());
+      const qreal room = qreal(l->contentsRect().width() - 2 * l->margin());
+      if (advance > room)
+        problems << describe(c) + QStringLiteral(": \"") + l->text() + QStringLiteral("\" of ") + l->objectName() +
+                        QStringLiteral(" needs %1 px and has %2").arg(advance, 0, 'f', 1).arg(room);
+    }
+  return problems;
+}
+
 // The three sizes a window is checked at: the size it is designed for, the
 // smallest it allows, and a large one.
 inline QList<QSize> threeSizes(QWidget* window, QSize design) {
@@ -164,7 +184,7 @@ inline void expectReachable(QWidget* window, QSize design) {
     EXPECT_TRUE(problems.isEmpty()) << "at " << size.width() << "x" << size.height() << " (window "
                                     << window->width() << "x" << window->height() << "):\n  "
                                     << problems.join(QStringLiteral("\n  ")).toStdString();
-    const QStringList shown = blackValueControls(window);
+    const QStringList shown = blackValueControls(window) + cutCaptions(window);
     EXPECT_TRUE(shown.isEmpty()) << "at " << size.width() << "x" << size.height() << ":\n  "
                                  << shown.join(QStringLiteral("\n  ")).toStdString();
   }
