@@ -22,6 +22,7 @@
 #include "controls/UpDownArrows.h"
 #include "controls/ccGaugeColumns.h"
 #include "controls/ccPositionInfo.h"
+#include "controls/ShapeBox.h"
 #include "controls/ccTitleAskIntUpDown.h"
 #include "design/KayakInfo.h"
 #include "hull/ChangeDetector.h"
@@ -437,6 +438,36 @@ TEST_F(ProfileWindow, StationReadOutShowsTheWindowBackgroundBehindItsText) {
   for (int y = panel.top(); y <= panel.bottom(); ++y)
     for (int x = panel.left(); x <= panel.right(); ++x) plain += shown.pixel(x, y) == background;
   EXPECT_GT(double(plain) / double(panel.width() * panel.height()), 0.5);
+}
+
+// Each column of the bow and stern gauges wears its own colour on its disc
+// and its bar; the bow's first column keeps the gauge's green.
+TEST_F(ProfileWindow, HullShapeGaugesShowTheirColumnColours) {
+  winProfile* w = open();
+  ASSERT_NE(w, nullptr);
+  const QImage shown = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  struct Case {
+    ccTwoValues* gauge;
+    const char* oval;
+    const char* bar;
+    QColor colour;
+  };
+  const Case cases[] = {
+      {w->cc2ValBow(), "ovalA", "rectA1", QColor(0x00, 0x90, 0x51)},
+      {w->cc2ValBow(), "ovalB", "rectB1", QColor(0x00, 0xFF, 0xFF)},
+      {w->cc2ValStern(), "ovalA", "rectA1", QColor(0x00, 0x80, 0xFF)},
+      {w->cc2ValStern(), "ovalB", "rectB1", QColor(0xFF, 0x80, 0x00)},
+  };
+  for (const Case& c : cases) {
+    const std::string at = c.gauge->objectName().toStdString() + "." + c.oval;
+    // Inside the disc above its value text, and in the middle of the bar.
+    const QRect disc = c.gauge->shape(c.oval)->geometry();
+    const QPoint discAt = c.gauge->mapTo(w, QPoint(disc.center().x(), disc.top() + 4));
+    EXPECT_EQ(QColor(shown.pixel(discAt)).name(), c.colour.name()) << at;
+    const QRect bar = c.gauge->shape(c.bar)->geometry();
+    ASSERT_GT(bar.height(), 2) << at;
+    EXPECT_EQ(QColor(shown.pixel(c.gauge->mapTo(w, bar.center()))).name(), c.colour.name()) << at;
+  }
 }
 
 }  // namespace
