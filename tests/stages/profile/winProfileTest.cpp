@@ -470,4 +470,47 @@ TEST_F(ProfileWindow, HullShapeGaugesShowTheirColumnColours) {
   }
 }
 
+// A dot dragged to the top of the canvas stays on the canvas, where it can
+// be grabbed again, when the window becomes wide and short.
+TEST_F(ProfileWindow, AHighDotStaysOnTheCanvasInAWideShortWindow) {
+  winProfile* w = open();
+  ASSERT_NE(w, nullptr);
+  cnIsotropic* c = w->cnvProfile();
+  const QPoint from = pixelOf(w, 4);
+  drag(w, from, QPoint(from.x(), 16));
+  const double high = w->apDeckNode[4].y;
+  ASSERT_GT(high, 1000.0);
+  w->resize(3000, 819);
+  QApplication::processEvents();
+  ASSERT_EQ(w->size(), QSize(3000, 819));
+  EXPECT_EQ(w->apDeckNode[4].y, high);
+  const QPoint dot = pixelOf(w, 4);
+  EXPECT_TRUE(c->rect().contains(dot)) << dot.x() << "," << dot.y() << " on " << c->width() << "x" << c->height();
+  QTest::mousePress(c, Qt::LeftButton, Qt::NoModifier, dot);
+  EXPECT_EQ(w->windowTitle(), "DeckProfile Dot hit");
+  QTest::mouseRelease(c, Qt::LeftButton, Qt::NoModifier, dot);
+}
+
+// The selection survives a resize: the label, the dot's look and the delete
+// button keep naming the same dot, and Delete removes that one.
+TEST_F(ProfileWindow, TheSelectedDotSurvivesAResizeAndIsTheOneDeleted) {
+  winProfile* w = open();
+  ASSERT_NE(w, nullptr);
+  WindowCheck::clickAtCentre(w->labSelectedDot());
+  ASSERT_EQ(w->labSelectedDot()->text(), "Selected Dot 4");
+  ASSERT_EQ(w->apDeckNode[5].x, 2800.0);
+  w->resize(w->width() + 220, w->height() + 132);
+  QApplication::processEvents();
+  EXPECT_EQ(w->labSelectedDot()->text(), "Selected Dot 4");
+  EXPECT_EQ(oval(w, 5)->Width, 16.0);
+  EXPECT_TRUE(w->pbDeleteSelected()->isEnabled());
+  dialogs->answers = {true};
+  WindowCheck::clickAtCentre(w->pbDeleteSelected());
+  ASSERT_FALSE(dialogs->requests.isEmpty());
+  EXPECT_EQ(dialogs->requests.last().text, "Proceed with deleting the selected dot?");
+  ASSERT_EQ(w->apDeckNode.size(), 9u);
+  EXPECT_EQ(w->apDeckNode[5].x, 3040.0);
+  EXPECT_EQ(w->labSelectedDot()->text(), "No Selected Dot");
+}
+
 }  // namespace
