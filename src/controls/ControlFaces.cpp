@@ -58,14 +58,21 @@ int gaugeFillHeight(int frameHeight, std::int64_t value, std::int64_t minimum, s
 
 }  // namespace Faces
 
+qreal Faces::textRoom(const QLabel* label) {
+  return qreal(label->contentsRect().width() - 2 * label->margin());
+}
+
+QFont Faces::fittedFont(QFont font, const QString& text, qreal room) {
+  qreal size = font.pointSizeF();
+  if (size <= 0) return font;
+  while (size > 7.0 && QFontMetricsF(font).horizontalAdvance(text) > room) {
+    size = std::max<qreal>(7.0, size - 0.5);
+    font.setPointSizeF(size);
+  }
+  return font;
+}
+
 void Faces::fitToWidth(QLabel* label) {
   if (!label || label->width() <= 0) return;
-  QFont f = label->font();
-  qreal size = f.pointSizeF();
-  if (size <= 0) return;
-  while (size > 7.0 && QFontMetricsF(f).horizontalAdvance(label->text()) > label->width()) {
-    size -= 0.5;
-    f.setPointSizeF(size);
-  }
-  label->setFont(f);
+  label->setFont(fittedFont(label->font(), label->text(), textRoom(label)));
 }

@@ -28,9 +28,17 @@ QFont font(FontKind kind, int pointSize = 0, bool bold = false);
 // A plain single-line, non-selectable label.
 void styleLabel(QLabel* label, const QColor& color, Qt::Alignment align, const QFont& font);
 
-// Shrinks the label's font, down to 7 points, until its one-line text fits
-// its width: a fixed-width title whose text the system font makes too wide
-// stays whole instead of losing its first letters.
+// The width a one-line label has for its text: its contents box less its
+// margins, in pixels.
+qreal textRoom(const QLabel* label);
+
+// The font, shrunk by half points down to 7 points, in which text fits
+// room pixels; the font itself when it fits already or has no point size.
+QFont fittedFont(QFont font, const QString& text, qreal room);
+
+// Shrinks the label's font until its one-line text fits its width: a
+// fixed-width title whose text the system font makes too wide stays whole
+// instead of losing its first letters.
 void fitToWidth(QLabel* label);
 
 // A help caption whose text turns blue (#0433FF) under the pointer and

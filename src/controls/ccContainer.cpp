@@ -1,8 +1,12 @@
 #include "controls/ccContainer.h"
 
+#include <QLabel>
 #include <QMetaMethod>
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <QTextDocument>
+
+#include "controls/ControlFaces.h"
 
 ccContainer::ccContainer(QWidget* parent, int designWidth, int designHeight)
     : QWidget(parent), design_(designWidth, designHeight), laidOutFor_(design_) {
@@ -23,16 +27,38 @@ bool ccContainer::IsEventImplemented(const QString& eventName) const {
   return false;
 }
 
+bool ccContainer::event(QEvent* event) {
+  // A child label whose text or font changed while the control is shown
+  // asks its parent for a new layout.
+  if (event->type() == QEvent::LayoutRequest) fitLabels();
+  return QWidget::event(event);
+}
+
 void ccContainer::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  fitLabels();
   if (opened_) return;
   opened_ = true;
   Event_Opening();
+  fitLabels();
 }
 
 void ccContainer::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   relayout();
+  fitLabels();
+}
+
+void ccContainer::fitLabels() {
+  for (Entry& e : entries_) {
+    auto* label = qobject_cast<QLabel*>(e.widget);
+    if (!label || label->wordWrap() || label->text().isEmpty() || Qt::mightBeRichText(label->text())) continue;
+    // A font set since the last fitting is the label's new given font.
+    if (!e.fittedOnce || label->font() != e.fitted) e.given = label->font();
+    e.fitted = Faces::fittedFont(e.given, label->text(), Faces::textRoom(label));
+    e.fittedOnce = true;
+    if (label->font() != e.fitted) label->setFont(e.fitted);
+  }
 }
 
 void ccContainer::relayout() {

@@ -3,6 +3,12 @@
 // registered by name at fixed design positions and keep their distances to
 // the anchored edges when the host gives the panel another size.
 //
+// Every label of a control shows its whole one-line text: a text that the
+// installed fonts make wider than the label's box is drawn in a smaller
+// size of the label's font, worked out again from the given size whenever
+// the text, the font or the box changes (a host sets captions after the
+// control is built, often while it opens).
+//
 // A control "opens" at its first show: Event_Opening runs once, and the
 // controls raise their opening signal (Open_Instance and its kin) from it.
 // Hosts connect to the signals before they show the control.
@@ -58,6 +64,7 @@ class ccContainer : public QWidget {
   // Runs once, at the first show.
   virtual void Event_Opening() {}
 
+  bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
@@ -68,8 +75,12 @@ class ccContainer : public QWidget {
     int anchors;
     QRect placed;   // may be narrower than nothing while the host is small
     QRect applied;  // what the last layout gave the child
+    QFont given;    // a label's font as its builder or host set it
+    QFont fitted;   // what the last fitting gave the label
+    bool fittedOnce = false;
   };
   void relayout();
+  void fitLabels();
 
   QSize design_;
   QSize laidOutFor_;  // the size the children are placed for now

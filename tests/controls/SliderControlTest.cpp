@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QImage>
+
 #include "ControlTestSupport.h"
 #include "controls/ccSlideAskSpecify.h"
 
@@ -131,6 +135,39 @@ TEST(SliderControl, TheRealTimerDeliversARequest) {
   s.c.tiReady()->start();
   s.c.slMain()->setValue(2500);
   EXPECT_TRUE(QTest::qWaitFor([&] { return s.requests == 1; }, 2000));
+}
+
+// Dark pixels of what label shows: its text's ink.
+int inkOf(QLabel* label) {
+  const QImage img = label->grab().toImage();
+  int ink = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) ink += qGray(img.pixel(x, y)) < 128;
+  return ink;
+}
+
+// The angle window's caption in the bold system font shows whole in its
+// 85-px box: every letter the same text draws in a box of any width.
+TEST(SliderControl, TheHostsCaptionIsDrawnWhole) {
+  Slider s;
+  QLabel* caption = s.c.labLabel();
+  const QFont given = caption->font();
+  caption->setText(QStringLiteral("Position (cm)"));
+  QApplication::processEvents();
+  EXPECT_LE(QFontMetricsF(caption->font()).horizontalAdvance(caption->text()),
+            qreal(caption->contentsRect().width()));
+
+  QLabel wide(caption->text());
+  wide.setFont(caption->font());
+  wide.setAlignment(caption->alignment());
+  wide.resize(400, caption->height());
+  EXPECT_EQ(inkOf(caption), inkOf(&wide));
+  EXPECT_GT(inkOf(caption), 0);
+
+  // A shorter caption gets the size it was given back.
+  caption->setText(QStringLiteral("Cm"));
+  QApplication::processEvents();
+  EXPECT_EQ(caption->font().pointSizeF(), given.pointSizeF());
 }
 
 }  // namespace

@@ -10,6 +10,11 @@
 // clickAtCentre() is the click a window test should use: it finds the
 // widget under the control's centre on the window and sends a real
 // QTest::mouseClick there, with the modifiers the control reads.
+//
+// The same check looks at what the window shows: no value control (a
+// ccContainer, transparent over the window) may come out mostly black in the
+// rendered window, and no label of one may hold more text than its box
+// shows at the fonts installed.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -18,11 +23,15 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTabBar>
 #include <QTest>
 #include <QWidget>
+#include <QTextDocument>
 #include <algorithm>
 
 namespace WindowCheck {
@@ -101,6 +110,55 @@ inline QStringList problemsNow(QWidget* window) {
   return problems;
 }
 
+// The shared value controls of window that the user can see.
+inline QList<QWidget*> visibleValueControls(QWidget* window) {
+  QList<QWidget*> out;
+  for (QWidget* w : window->findChildren<QWidget*>())
+    if (w->inherits("ccContainer") && w->isVisibleTo(window) && w->width() > 0 && w->height() > 0) out.push_back(w);
+  return out;
+}
+
+// Share of pure black pixels in rect of image.
+inline double blackShare(const QImage& image, const QRect& rect) {
+  const QRect r = rect.intersected(image.rect());
+  if (r.isEmpty()) return 0.0;
+  qint64 black = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x)
+      if ((image.pixel(x, y) & 0xFFFFFFu) == 0u) ++black;
+  return double(black) / double(qint64(r.width()) * r.height());
+}
+
+// Value controls that the rendered window shows more than half black: a
+// transparent panel nothing paints behind comes out as a black box.
+inline QStringList blackValueControls(QWidget* window) {
+  QStringList problems;
+  const QImage shown = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  for (QWidget* c : visibleValueControls(window)) {
+    const QRect onWindow(c->mapTo(window, QPoint(0, 0)), c->size());
+    const double share = blackShare(shown, onWindow);
+    if (share > 0.5)
+      problems << describe(c) + QStringLiteral(" is painted %1% black").arg(qRound(share * 100.0));
+  }
+  return problems;
+}
+
+// Labels of value controls whose one-line text is wider than the room their
+// box leaves it: the user sees it cut at one end.
+inline QStringList cutCaptions(QWidget* window) {
+  QStringList problems;
+  for (QWidget* c : visibleValueControls(window))
+    for (QLabel* l : c->findChildren<QLabel*>()) {
+      if (!l->isVisibleTo(window) || l->wordWrap() || l->text().isEmpty() || Qt::mightBeRichText(l->text())) continue;
+      const qreal advance = QFontMetricsF(l->font()).horizontalAdvance(l->text());
+      const qreal room = qreal(l->contentsRect().width() - 2 * l->margin());
+      if (advance > room)
+        problems << describe(c) + QStringLiteral(": \"") + l->text() + QStringLiteral("\" of ") + l->objectName() +
+                        QStringLiteral(" needs %1 px and has %2").arg(advance, 0, 'f', 1).arg(room);
+    }
+  return problems;
+}
+
 // The three sizes a window is checked at: the size it is designed for, the
 // smallest it allows, and a large one.
 inline QList<QSize> threeSizes(QWidget* window, QSize design) {
@@ -114,6 +172,7 @@ inline QList<QSize> threeSizes(QWidget* window, QSize design) {
 
 // Shows window and runs the check at its design, smallest and a large size;
 // every problem is a test failure naming the control and the size.
+// Besides reachability, it checks what the value controls show.
 inline void expectReachable(QWidget* window, QSize design) {
   ASSERT_NE(window, nullptr);
   if (!window->isVisible()) window->show();
@@ -125,6 +184,9 @@ inline void expectReachable(QWidget* window, QSize design) {
     EXPECT_TRUE(problems.isEmpty()) << "at " << size.width() << "x" << size.height() << " (window "
                                     << window->width() << "x" << window->height() << "):\n  "
                                     << problems.join(QStringLiteral("\n  ")).toStdString();
+    const QStringList shown = blackValueControls(window) + cutCaptions(window);
+    EXPECT_TRUE(shown.isEmpty()) << "at " << size.width() << "x" << size.height() << ":\n  "
+                                 << shown.join(QStringLiteral("\n  ")).toStdString();
   }
   window->resize(original);
   QApplication::processEvents();

@@ -174,7 +174,6 @@ void winProfile::CreateControls() {
 
   ccPos_ = new ccPositionInfo;
   place(ccPos_, "ccPos", {476, 620, 170, 135}, A::BottomLeft);
-  ccPos_->setAutoFillBackground(true);
   connect(ccPos_, &ccPositionInfo::Update_Position, this, &winProfile::ccPos_Update_Position);
   rectPos_ = new ClickLabel;
   place(rectPos_, "rectPos", {465, 640, 9, 100}, A::BottomLeft);
@@ -220,6 +219,14 @@ void winProfile::CreateControls() {
         for (const char* n : {"labMinA", "labMinB"}) c->label(n)->setText(QString::number(r.min));
         c->UpdateUI_A();
         c->UpdateUI_B();
+        // Disc and bar of a column share its colour; the bow's first column
+        // keeps the gauge's own.
+        const auto paint = [c](const char* oval, const char* bar, std::uint32_t rgb) {
+          c->shape(oval)->setFillColor(qcolor(rgb));
+          c->shape(bar)->setFillColor(qcolor(rgb));
+        };
+        if (!bow) paint("ovalA", "rectA1", 0x0080FF);
+        paint("ovalB", "rectB1", bow ? 0x00FFFF : 0xFF8000);
       });
     });
 }

@@ -50,6 +50,15 @@ constexpr DotLook kMovableLook{6, Color(0xFF0000), 75, 50};
 
 QString cmText(double mm) { return NumberFormat::Format(mm / 10.0, QStringLiteral("#.0 cm")); }
 
+// Height of the highest movable node (2 .. L − 2), whole millimetres, and
+// 0 at the least: what the stored deck points give for the nodes read from
+// them, and the edited height for nodes kept across a resize.
+std::int64_t highestMovableNode(const std::vector<Point>& nodes) {
+  if (nodes.size() < 3) return 0;
+  const ProfileDeckEdit::HeightBand band = ProfileDeckEdit::DeckHeightBand({nodes.begin() + 1, nodes.end() - 1});
+  return std::max<std::int64_t>(0, std::int64_t(band.highest));
+}
+
 }  // namespace
 
 // ---- set-up ----
@@ -61,17 +70,24 @@ void winProfile::SetUp_cnvProfile() {
     const std::int64_t length = kd.int64("Length"), draft = kd.int64("Draft");
     c.xMin = -10;
     c.xMax = length + 10;
+    // A resize re-maps the nodes the designer has been editing; only the
+    // first set-up reads them from the design. The view reaches 400 mm above
+    // the highest of them, so a dot dragged high stays on the canvas however
+    // wide and short the window becomes.
+    if (!canvasReady_ || apDeckNode.empty()) apDeckNode = Hy::GetDeckCatmull(kd);
     c.yMin = -draft - 100;
-    c.yMax = Hy::riHighestDeck(kd) + 400;
+    c.yMax = highestMovableNode(apDeckNode) + 400;
     c.InitialDimension(QStringLiteral("Profile_Open_instance"));
     c.indexDotM_Hit = -1;
-    // A resize re-maps the nodes the designer has been editing; only the
-    // first set-up reads them from the design.
-    if (!canvasReady_ || apDeckNode.empty()) apDeckNode = Hy::GetDeckCatmull(kd);
     alpha10 = kCatmullAlpha10;
     RebuildDeckCurve();
     DrawMobileDots();
-    dotBeingEdited = -1;
+    // A selection made before a resize stays on its dot, so the label, the
+    // dot's look and Delete keep naming the same node.
+    if (ProfileDeckEdit::IsMovable(dotBeingEdited, std::int64_t(apDeckNode.size())))
+      LookOfDot(dotBeingEdited, true);
+    else
+      ClearSelection();
 
     DotMobile supply;
     supply.radius = kMovableLook.radius;

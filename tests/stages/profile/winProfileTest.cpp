@@ -22,6 +22,7 @@
 #include "controls/UpDownArrows.h"
 #include "controls/ccGaugeColumns.h"
 #include "controls/ccPositionInfo.h"
+#include "controls/ShapeBox.h"
 #include "controls/ccTitleAskIntUpDown.h"
 #include "design/KayakInfo.h"
 #include "hull/ChangeDetector.h"
@@ -422,6 +423,94 @@ TEST_F(ProfileWindow, TheLastMovableDotCannotBeDeleted) {
   ASSERT_FALSE(dialogs->requests.isEmpty());
   EXPECT_EQ(dialogs->requests.last().text, "Last dot can not be deleted. A single mobile dot is the minimum.");
   EXPECT_EQ(w->apDeckNode.size(), 5u);
+}
+
+// The station read-out stands on the window's own background: its captions
+// and values are dark text on the window colour, not black on black.
+TEST_F(ProfileWindow, StationReadOutShowsTheWindowBackgroundBehindItsText) {
+  winProfile* w = open();
+  ASSERT_NE(w, nullptr);
+  const QImage shown = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRect panel(w->ccPos()->mapTo(w, QPoint(0, 0)), w->ccPos()->size());
+  EXPECT_LT(WindowCheck::blackShare(shown, panel), 0.2);
+  const QRgb background = w->palette().color(QPalette::Window).rgb();
+  qint64 plain = 0;
+  for (int y = panel.top(); y <= panel.bottom(); ++y)
+    for (int x = panel.left(); x <= panel.right(); ++x) plain += shown.pixel(x, y) == background;
+  EXPECT_GT(double(plain) / double(panel.width() * panel.height()), 0.5);
+}
+
+// Each column of the bow and stern gauges wears its own colour on its disc
+// and its bar; the bow's first column keeps the gauge's green.
+TEST_F(ProfileWindow, HullShapeGaugesShowTheirColumnColours) {
+  winProfile* w = open();
+  ASSERT_NE(w, nullptr);
+  const QImage shown = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  struct Case {
+    ccTwoValues* gauge;
+    const char* oval;
+    const char* bar;
+    QColor colour;
+  };
+  const Case cases[] = {
+      {w->cc2ValBow(), "ovalA", "rectA1", QColor(0x00, 0x90, 0x51)},
+      {w->cc2ValBow(), "ovalB", "rectB1", QColor(0x00, 0xFF, 0xFF)},
+      {w->cc2ValStern(), "ovalA", "rectA1", QColor(0x00, 0x80, 0xFF)},
+      {w->cc2ValStern(), "ovalB", "rectB1", QColor(0xFF, 0x80, 0x00)},
+  };
+  for (const Case& c : cases) {
+    const std::string at = c.gauge->objectName().toStdString() + "." + c.oval;
+    // Inside the disc above its value text, and in the middle of the bar.
+    const QRect disc = c.gauge->shape(c.oval)->geometry();
+    const QPoint discAt = c.gauge->mapTo(w, QPoint(disc.center().x(), disc.top() + 4));
+    EXPECT_EQ(QColor(shown.pixel(discAt)).name(), c.colour.name()) << at;
+    const QRect bar = c.gauge->shape(c.bar)->geometry();
+    ASSERT_GT(bar.height(), 2) << at;
+    EXPECT_EQ(QColor(shown.pixel(c.gauge->mapTo(w, bar.center()))).name(), c.colour.name()) << at;
+  }
+}
+
+// A dot dragged to the top of the canvas stays on the canvas, where it can
+// be grabbed again, when the window becomes wide and short.
+TEST_F(ProfileWindow, AHighDotStaysOnTheCanvasInAWideShortWindow) {
+  winProfile* w = open();
+  ASSERT_NE(w, nullptr);
+  cnIsotropic* c = w->cnvProfile();
+  const QPoint from = pixelOf(w, 4);
+  drag(w, from, QPoint(from.x(), 16));
+  const double high = w->apDeckNode[4].y;
+  ASSERT_GT(high, 1000.0);
+  w->resize(3000, 819);
+  QApplication::processEvents();
+  ASSERT_EQ(w->size(), QSize(3000, 819));
+  EXPECT_EQ(w->apDeckNode[4].y, high);
+  const QPoint dot = pixelOf(w, 4);
+  EXPECT_TRUE(c->rect().contains(dot)) << dot.x() << "," << dot.y() << " on " << c->width() << "x" << c->height();
+  QTest::mousePress(c, Qt::LeftButton, Qt::NoModifier, dot);
+  EXPECT_EQ(w->windowTitle(), "DeckProfile Dot hit");
+  QTest::mouseRelease(c, Qt::LeftButton, Qt::NoModifier, dot);
+}
+
+// The selection survives a resize: the label, the dot's look and the delete
+// button keep naming the same dot, and Delete removes that one.
+TEST_F(ProfileWindow, TheSelectedDotSurvivesAResizeAndIsTheOneDeleted) {
+  winProfile* w = open();
+  ASSERT_NE(w, nullptr);
+  WindowCheck::clickAtCentre(w->labSelectedDot());
+  ASSERT_EQ(w->labSelectedDot()->text(), "Selected Dot 4");
+  ASSERT_EQ(w->apDeckNode[5].x, 2800.0);
+  w->resize(w->width() + 220, w->height() + 132);
+  QApplication::processEvents();
+  EXPECT_EQ(w->labSelectedDot()->text(), "Selected Dot 4");
+  EXPECT_EQ(oval(w, 5)->Width, 16.0);
+  EXPECT_TRUE(w->pbDeleteSelected()->isEnabled());
+  dialogs->answers = {true};
+  WindowCheck::clickAtCentre(w->pbDeleteSelected());
+  ASSERT_FALSE(dialogs->requests.isEmpty());
+  EXPECT_EQ(dialogs->requests.last().text, "Proceed with deleting the selected dot?");
+  ASSERT_EQ(w->apDeckNode.size(), 9u);
+  EXPECT_EQ(w->apDeckNode[5].x, 3040.0);
+  EXPECT_EQ(w->labSelectedDot()->text(), "No Selected Dot");
 }
 
 }  // namespace
