@@ -221,6 +221,26 @@ TEST_F(AngleWindow, SweepsSolveAndDrawEveryIntervalToTheWidestStation) {
   EXPECT_EQ(w->labBowPos()->text(), "");
 }
 
+// Every swept section lies inside the world box of the half-section (out to
+// the widest waterline, down to the draft): an arc's radii would not.
+TEST_F(AngleWindow, SweptSectionsStayInsideTheirWorldBox) {
+  winAngle* w = open();
+  ASSERT_NE(w, nullptr);
+  cnIsotropic* many = w->cnvAngleMany();
+  const QRect box = QRect(QPoint(int(many->xPixelFromX(0)), int(many->yPixelFromY(0))),
+                          QPoint(int(many->xPixelFromX(many->xMax)), int(many->yPixelFromY(many->yMin))))
+                        .adjusted(-5, -5, 5, 5);  // the construction's 8-pixel dot on its corner
+  for (QPushButton* sweep : {w->pbBowInterval(), w->pbSternInterval()}) {
+    SCOPED_TRACE(sweep->objectName().toStdString());
+    WindowCheck::clickAtCentre(sweep);
+    const QImage img = many->renderImage();
+    int outside = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) outside += !box.contains(x, y) && qGray(img.pixel(x, y)) < 80;
+    EXPECT_EQ(outside, 0);
+  }
+}
+
 TEST_F(AngleWindow, SingleStationsAreFiledListedAndConstructedByHalf) {
   winAngle* w = open();
   ASSERT_NE(w, nullptr);
