@@ -114,6 +114,9 @@ TEST_F(AngleWindow, OpeningOnThePracticeDesign) {
   EXPECT_EQ(rows, (QStringList{"Angle", "EnterExit", "CurveArea", "Profile", "Seamline", "Waterline", "CrossX"}));
   EXPECT_EQ(w->puChoseWindow()->currentIndex(), 0);
   EXPECT_EQ(w->labBowPos()->textColor(), QColor(0x00, 0x40, 0x80));
+  // The position lists show their opening marks until a section is drawn.
+  EXPECT_EQ(w->labBowPos()->text(), QString::fromUtf8("🚢⬅️"));
+  EXPECT_EQ(w->labSternPos()->text(), QString::fromUtf8("🚢➡️"));
 
   WindowCheck::expectReachable(w, QSize(winAngle::kDesignWidth, winAngle::kDesignHeight));
 }
