@@ -216,17 +216,32 @@ void Painter::oval(const OvalShape& o, double dx, double dy) {
   p_.drawEllipse(r.normalized());
 }
 
+// The fill covers the sector (the wedge from the centre); the border is the
+// rim alone. A border along the radii would draw lines to a centre that may
+// lie far off the picture, as that of a gently hollow section does.
 void Painter::arc(const ArcShape& a, double dx, double dy) {
   if (!(std::abs(a.Width) > 0.0) || !(std::abs(a.Height) > 0.0)) return;
-  if (!closedStyle(a)) return;
-  antialias(true);
   const QRectF r = QRectF(a.X + dx - a.Width / 2.0, a.Y + dy - a.Height / 2.0, a.Width, a.Height).normalized();
   // The model turns clockwise on screen; Qt's degrees turn counter-clockwise.
   const double toDeg = 180.0 / std::numbers::pi;
-  QPainterPath path(r.center());
-  path.arcTo(r, -a.StartAngle * toDeg, -a.ArcAngle * toDeg);
-  path.closeSubpath();
-  p_.drawPath(path);
+  const double start = -a.StartAngle * toDeg, sweep = -a.ArcAngle * toDeg;
+  if (fill(a)) {
+    noPen();
+    antialias(true);
+    QPainterPath sector(r.center());
+    sector.arcTo(r, start, sweep);
+    sector.closeSubpath();
+    p_.drawPath(sector);
+  }
+  if (border(a)) {
+    noPen_ = false;
+    antialias(true);
+    p_.setBrush(Qt::NoBrush);
+    QPainterPath rim;
+    rim.arcMoveTo(r, start);
+    rim.arcTo(r, start, sweep);
+    p_.drawPath(rim);
+  }
 }
 
 void Painter::rect(const Object2D& s, double w, double h, double rx, double ry, double dx, double dy) {

@@ -21,6 +21,7 @@
 #include "hull/ChangeDetector.h"
 #include "hull/Pyl.h"
 #include "hull/UWXS.h"
+#include "stages/common/StageWindowBase.h"
 #include "util/AppGlobals.h"
 #include "util/CD.h"
 #include "util/MsgCtr.h"
@@ -186,6 +187,51 @@ TEST_F(AppShell, EveryStageWindowIsReachable) {
     SCOPED_TRACE(front()->windowTitle().toStdString());
     WindowCheck::expectReachable(front(), QSize(1280, 768));
   }
+}
+
+// Counts the size changes that reach a stage window after its opening: each
+// one makes the window wipe and redraw what its opening drew.
+class ResizesAfterOpening : public QObject {
+ public:
+  ResizesAfterOpening() { qApp->installEventFilter(this); }
+  ~ResizesAfterOpening() override { qApp->removeEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize)
+      if (auto* w = qobject_cast<StageWindowBase*>(watched); w && w->isOpened()) ++count;
+    return false;
+  }
+};
+
+// The start window's content is 1280 x 768 under its menu bar; a stage window
+// opens at that same size, so a switch only moves it, and its board (the
+// content under the menu bar) is the size its layout is drawn for.
+TEST_F(AppShell, AStageWindowOpensAtTheSizeTheManagerKeeps) {
+  const QSize kept = front()->size();
+  for (std::int64_t stage : {WindowManager::DeckHullProfile, WindowManager::CrossX, WindowManager::Angle, WindowManager::Slice}) {
+    ResizesAfterOpening resizes;
+    app->WM->WindowChange(stage);
+    QApplication::processEvents();
+    auto* w = qobject_cast<StageWindowBase*>(front());
+    ASSERT_NE(w, nullptr);
+    SCOPED_TRACE(w->windowTitle().toStdString());
+    EXPECT_EQ(resizes.count, 0);
+    EXPECT_EQ(w->size(), kept);
+    EXPECT_EQ(w->centralWidget()->size(), QSize(1280, 768));
+    EXPECT_FALSE(MsgCtr::GetTrueFalse("WindowSizeChanged"));
+  }
+  // A window the designer made larger passes its size on, and the new window
+  // refits to it.
+  front()->resize(1500, 900);
+  QApplication::processEvents();
+  ResizesAfterOpening resizes;
+  app->WM->WindowChange(WindowManager::Angle);
+  QApplication::processEvents();
+  EXPECT_EQ(front()->size(), QSize(1500, 900));
+  EXPECT_GT(resizes.count, 0);
+  EXPECT_TRUE(MsgCtr::GetTrueFalse("WindowSizeChanged"));
 }
 
 TEST_F(AppShell, PriorRightAfterStartUpSaysThereIsNone) {

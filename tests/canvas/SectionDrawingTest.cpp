@@ -138,6 +138,32 @@ namespace {
 
 // The diagonal lands on the canvas where the mapping puts it, and only on
 // the halves the mode asks for.
+// A hollow bow section bends round a centre far below the canvas: only the
+// arc is drawn, never the radii from its ends to that centre.
+TEST_F(SectionDrawingTest, AnArcSectionDrawsItsArcWithoutRadii) {
+  UWArea& r = UWXS::acUWA[50];
+  r.bottomType = 5;
+  r.pCircleCtr = {100, -400};  // pixel (300, 450), 150 below the canvas
+  r.radius = 350;
+  r.arshStartAngle = -std::numbers::pi / 2 - 0.3;  // about the top of the circle
+  r.arshArcAngle = 0.6;
+  r.pJK = r.pJW = kAbsentPoint;
+  SectionDrawing::DrawUW(*canvas, 50, 2);
+  const QImage img = canvas->renderImage();
+  EXPECT_LT(qGray(img.pixel(300, 100)), 128);  // the arc's top, 350 above the centre
+  // Along each would-be radius, from a quarter to nine tenths of the way from
+  // the arc's end to the centre (the canvas ends before the centre).
+  for (double side : {-1.0, 1.0}) {
+    const double ex = 300 + side * 350 * std::sin(0.3), ey = 450 - 350 * std::cos(0.3);
+    for (double t = 0.25; t < 0.91; t += 0.05) {
+      const int x = int(std::lround(ex + t * (300 - ex))), y = int(std::lround(ey + t * (450 - ey)));
+      if (y >= img.height()) continue;
+      for (int dx = -1; dx <= 1; ++dx)
+        EXPECT_EQ(CanvasTest::at(img, x + dx, y), 0xFFFFFFu) << "side " << side << " at " << x + dx << ", " << y;
+    }
+  }
+}
+
 TEST_F(SectionDrawingTest, DiagonalPaintsOnTheChosenHalves) {
   UWXS::acUWA[50].bottomType = 6;
   SectionDrawing::DrawUW(*canvas, 50, 2);

@@ -2,6 +2,7 @@
 // a 90 x 110 canvas, the paint order and the host's wedge and arm in pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "canvas/cnGraph.h"
@@ -94,6 +95,19 @@ TEST(GraphCanvas, SeamAngleHostInPixels) {
   EXPECT_EQ(qRed(img.pixel(40, 20)), qBlue(img.pixel(40, 20)));
   EXPECT_EQ(rgb(88, 20), 0xFFFFFFu);  // right of the hub: outside
   EXPECT_EQ(rgb(40, 100), 0xFFFFFFu); // below the 120 degree edge
+  // The border follows the rim (radius 72) only: halfway along the 120
+  // degree edge the wedge shows its fill alone.
+  auto darkest = [&](double degrees, double radius) {
+    const double a = degrees * M_PI / 180.0;
+    const int x = int(std::lround(85 + radius * std::cos(a))), y = int(std::lround(40 + radius * std::sin(a)));
+    int least = 255;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) least = std::min(least, qGray(img.pixel(x + dx, y + dy)));
+    return least;
+  };
+  EXPECT_LT(darkest(165, 72), 128);
+  EXPECT_GT(darkest(120, 36), 200);
+  EXPECT_GT(darkest(210, 36), 200);
   // The arm, under the wedge's light fill: red dominant.
   const int ax = int(std::lround(85 - 40 * std::cos(angle))), ay = int(std::lround(40 - 40 * std::sin(angle)));
   EXPECT_GT(qRed(img.pixel(ax, ay)), 200);

@@ -120,7 +120,7 @@ winAngle::winAngle(QWidget* parent) : StageWindowBase(kWin, QStringLiteral("Angl
   CatchAll::run(method("ClampAnglesToCaps"), [&] { AngleStage::ClampAnglesToCaps(KD()); });
   SetUpStageFrame(QSize(kDesignWidth, kDesignHeight));
   CreateControls();
-  resize(kDesignWidth, kDesignHeight);
+  ResizeToBoard(QSize(kDesignWidth, kDesignHeight));
   ControlsOpening();
   Event_MenuBarSelected();
 }

@@ -30,6 +30,15 @@ void StageWindowBase::SetUpStageFrame(QSize least) {
   setWindowFlag(Qt::WindowFullscreenButtonHint, false);
 }
 
+void StageWindowBase::ResizeToBoard(QSize board) {
+  int bar = 0;
+  // A menu bar that the platform shows at the top of the screen takes no room.
+  if (QMenuBar* mb = menuBar(); !mb->isNativeMenuBar()) {
+    bar = mb->heightForWidth(board.width());
+    if (bar < 0) bar = mb->sizeHint().height();
+  }
+  resize(board.width(), board.height() + bar);
+}
 
 QString StageWindowBase::StageTitle() const {
   return fixedTitle_ ? stageTitle_ : CD::activeName + QStringLiteral(": ") + stageTitle_;

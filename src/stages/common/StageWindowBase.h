@@ -72,6 +72,11 @@ class StageWindowBase : public QMainWindow {
   // close button (a stage is left through the chooser or a menu) and no
   // full-screen button; least is its smallest size, none when empty.
   void SetUpStageFrame(QSize least);
+  // Sizes the window so that its board, the content under its own menu bar,
+  // is board. The layouts are drawn for the content alone, as the start
+  // window's is; built so, a stage window has the start window's size and a
+  // switch between them changes no size.
+  void ResizeToBoard(QSize board);
 
   // Writes the window's parameters back into the design. Called when a
   // switch or quit closes the window; never when the close is refused.

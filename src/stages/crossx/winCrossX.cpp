@@ -83,7 +83,7 @@ winCrossX::winCrossX(QWidget* parent)
   });
   SetUpStageFrame(QSize(kDesignWidth, kDesignHeight));
   CreateControls();
-  resize(kDesignWidth, kDesignHeight);
+  ResizeToBoard(QSize(kDesignWidth, kDesignHeight));
 }
 
 winCrossX::~winCrossX() = default;

@@ -50,7 +50,7 @@ winSlice::winSlice(QWidget* parent) : StageWindowBase(kWin, QStringLiteral("Slic
   for (const char* item : {"FileNew", "FileOpen", "FileSave"})
     if (QAction* a = MenuItem(QString::fromLatin1(item))) a->setEnabled(true);
   CreateControls();
-  resize(kDesignWidth, kDesignHeight);
+  ResizeToBoard(QSize(kDesignWidth, kDesignHeight));
 }
 
 winSlice::~winSlice() = default;

@@ -114,6 +114,9 @@ TEST_F(AngleWindow, OpeningOnThePracticeDesign) {
   EXPECT_EQ(rows, (QStringList{"Angle", "EnterExit", "CurveArea", "Profile", "Seamline", "Waterline", "CrossX"}));
   EXPECT_EQ(w->puChoseWindow()->currentIndex(), 0);
   EXPECT_EQ(w->labBowPos()->textColor(), QColor(0x00, 0x40, 0x80));
+  // The position lists show their opening marks until a section is drawn.
+  EXPECT_EQ(w->labBowPos()->text(), QString::fromUtf8("🚢⬅️"));
+  EXPECT_EQ(w->labSternPos()->text(), QString::fromUtf8("🚢➡️"));
 
   WindowCheck::expectReachable(w, QSize(winAngle::kDesignWidth, winAngle::kDesignHeight));
 }
@@ -219,6 +222,26 @@ TEST_F(AngleWindow, SweepsSolveAndDrawEveryIntervalToTheWidestStation) {
   EXPECT_EQ(w->cnvAngleMono()->g2D_Draw->Count(), 0);
   EXPECT_TRUE(w->mono.bow.empty() && w->mono.showAngle.empty());
   EXPECT_EQ(w->labBowPos()->text(), "");
+}
+
+// Every swept section lies inside the world box of the half-section (out to
+// the widest waterline, down to the draft): an arc's radii would not.
+TEST_F(AngleWindow, SweptSectionsStayInsideTheirWorldBox) {
+  winAngle* w = open();
+  ASSERT_NE(w, nullptr);
+  cnIsotropic* many = w->cnvAngleMany();
+  const QRect box = QRect(QPoint(int(many->xPixelFromX(0)), int(many->yPixelFromY(0))),
+                          QPoint(int(many->xPixelFromX(many->xMax)), int(many->yPixelFromY(many->yMin))))
+                        .adjusted(-5, -5, 5, 5);  // the construction's 8-pixel dot on its corner
+  for (QPushButton* sweep : {w->pbBowInterval(), w->pbSternInterval()}) {
+    SCOPED_TRACE(sweep->objectName().toStdString());
+    WindowCheck::clickAtCentre(sweep);
+    const QImage img = many->renderImage();
+    int outside = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) outside += !box.contains(x, y) && qGray(img.pixel(x, y)) < 80;
+    EXPECT_EQ(outside, 0);
+  }
 }
 
 TEST_F(AngleWindow, SingleStationsAreFiledListedAndConstructedByHalf) {

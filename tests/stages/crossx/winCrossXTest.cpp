@@ -28,6 +28,7 @@
 #include "help/labAsk.h"
 #include "hull/Hy.h"
 #include "hull/SectionShapes.h"
+#include "hull/UWXS.h"
 #include "stages/crossx/winCrossX.h"
 #include "util/CD.h"
 #include "util/ScriptedDialogService.h"
@@ -378,6 +379,39 @@ TEST_F(CrossXWindow, AResizeSetsTheSectionUpAgainAndClearsABodyPlan) {
   EXPECT_TRUE(has(w, "BezierRt"));
   EXPECT_GT(w->cnvMainXS()->xToPixel, scale);
   EXPECT_EQ(w->cnvMainXS()->width(), 833 + 320);
+}
+
+// Near the bow the underwater arc bends round a centre metres away, below
+// the canvas: the picture shows the arc, and nothing along its radii.
+TEST_F(CrossXWindow, AHollowBowSectionShowsNoRadiiOfItsArc) {
+  CD::dctStateMemory.set("PositionMM", 800);
+  winCrossX* w = open();
+  ASSERT_NE(w, nullptr);
+  const UWArea& r = UWXS::acUWA.at(800);
+  ASSERT_EQ(r.bottomType, 5);
+  cnIsotropic* c = w->cnvMainXS();
+  const QImage img = c->renderImage();
+  const double cx = double(c->xPixelFromX(r.pCircleCtr.x)), cy = double(c->yPixelFromY(r.pCircleCtr.y));
+  const double rad = c->xToPixel * r.radius;
+  ASSERT_GT(cy, img.height() + rad / 2);  // the centre lies far below the picture
+  // The would-be radii of the right arc and of its mirror image, from each end
+  // of the arc towards the centre, inside the picture and clear of the ends.
+  int dark = 0, looked = 0;
+  for (double side : {1.0, -1.0}) {
+    const double x0 = side * cx + (side < 0 ? 2.0 * c->xZeroPix : 0.0);
+    for (double a : {r.arshStartAngle, r.arshStartAngle + r.arshArcAngle}) {
+      const double ex = side * (cx + rad * std::cos(a)) + (side < 0 ? 2.0 * c->xZeroPix : 0.0);
+      const double ey = cy + rad * std::sin(a);
+      for (double t = 8.0 / rad; t < 1.0; t += 1.0 / rad) {
+        const int x = int(std::lround(ex + t * (x0 - ex))), y = int(std::lround(ey + t * (cy - ey)));
+        if (!img.rect().contains(x, y)) break;
+        ++looked;
+        dark += qGray(img.pixel(x, y)) < 80;
+      }
+    }
+  }
+  EXPECT_GT(looked, 100);
+  EXPECT_EQ(dark, 0);
 }
 
 TEST_F(CrossXWindow, TheLocatorFollowsItsViewAndTheStation) {
