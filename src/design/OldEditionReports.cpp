@@ -1,8 +1,10 @@
 #include "design/OldEditionReports.h"
 
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QXmlStreamReader>
 #include <cmath>
 
@@ -551,6 +553,48 @@ QString ReportFileName(const QString& baseName, const QString& stamp) {
   if (!guarded.isEmpty() && guarded.front().unicode() >= u'0' && guarded.front().unicode() <= u'9')
     guarded.prepend(QLatin1Char('_'));
   return stamp + guarded + QString::fromUtf8("🛶") + QStringLiteral(".txt");
+}
+
+QString Examine(const QString& path, const QString& stamp) {
+  const QString base = ReportBaseName(QFileInfo(path).fileName());
+  const QString reportName = ReportFileName(base, stamp);
+  const QString notQuendrel = QStringLiteral("Does not look like a Quendrel file.");
+
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("Could not open input file: ") + f.errorString();
+  // Measured before it is read: no file near the size limit is ever taken
+  // into memory whole.
+  if (f.size() > kMaxOldFileBytes) return notQuendrel;
+  const QString text = NormalizeLineEnds(QString::fromUtf8(f.read(kMaxOldFileBytes)));
+  f.close();
+
+  const QString success = stamp + QLatin1Char('\n') + base + QString::fromUtf8("🛶") + QStringLiteral(".txt") +
+                          QLatin1Char('\n') + QStringLiteral("created on Desktop");
+  switch (Classify(text)) {
+    case OldFileKind::WrongLength:
+      return notQuendrel;
+    case OldFileKind::CurrentDesign:
+      return QStringLiteral("This is a QuendrelZ4 file and can be simply opened by the application");
+    case OldFileKind::OtherMorvane:
+      return QStringLiteral("Not yet implemented ");
+    case OldFileKind::Unknown:
+      return notQuendrel + QStringLiteral(" Starts with: ") + text.left(20);
+    case OldFileKind::XmlDesign: {
+      const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+      if (desktop.isEmpty()) return QString();
+      return ParseDesignXML(text, QDir(desktop).filePath(reportName)) ? success : QStringLiteral("Not a Quendrel file.");
+    }
+    case OldFileKind::H8Design: {
+      const QString report = ParseQuendrelH8(text, base);
+      // A report that could not be made was reported there; an empty file
+      // is not written in its place, nor announced as made.
+      if (report.isEmpty()) return QString();
+      return FileTools::StringToFile(report, reportName, QStringLiteral("Desktop"), 0, QStringLiteral(".txt"))
+                 ? success
+                 : QString();
+    }
+  }
+  return QString();
 }
 
 }  // namespace OldEditionReports

@@ -93,4 +93,14 @@ QString ReportBaseName(const QString& fileName);
 // stamp + base ("_" in front when it begins with a digit) + "🛶" + ".txt".
 QString ReportFileName(const QString& baseName, const QString& stamp);
 
+// The examination of one chosen file, as "Examine Old Quendrel" runs it: the
+// file measured before it is read (larger than kMaxOldFileBytes: refused
+// unread), read as UTF-8 with its line ends normalised, classified, and for
+// an older edition's design its report written to the Desktop under
+// ReportFileName(ReportBaseName(its file name), stamp). The writers show
+// their own failures as they arise; the answer is the closing message for
+// the user ("" for none), the success message naming the report only when it
+// was written whole. Nothing of the open design is touched.
+QString Examine(const QString& path, const QString& stamp);
+
 }  // namespace OldEditionReports

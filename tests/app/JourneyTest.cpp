@@ -3,15 +3,23 @@
 // real controls, save to the default location, quit, start again and open
 // the file. The reopened design must hold every value as the stages stored
 // it, and the hull computed from it must equal the hull before the save.
+// Stages are switched as a designer switches them: a click on a Design or
+// Visualize menu item, a menu shortcut, or a row of the window's stage
+// chooser.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <QDir>
 #include <QTest>
 #include <functional>
 #include <memory>
 
 #include "app/App.h"
+#include "app/MainMenuBar.h"
 #include "app/WindowManager.h"
 #include "design/DesignText.h"
 #include "design/KayakInfo.h"
@@ -45,6 +53,78 @@ namespace {
 using FileTestSupport::documents;
 
 QString designsFolder() { return QDir(documents()).filePath("QuendrelZ4_Designs"); }
+
+// The ways a designer goes to another stage.
+enum class Way { Menu, Shortcut, Chooser };
+
+// What leads to each stage: its menu item, its shortcut and its row in the
+// stage choosers (the two views have neither).
+struct Route {
+  std::int64_t stage;
+  const char* item;
+  const char* keys;
+  const char* row;
+};
+const Route kRoutes[] = {
+    {WindowManager::EnterExit, "DesignWelcome", "Ctrl+0", "EnterExit"},
+    {WindowManager::CurveArea, "DesignCurveAreas", "Ctrl+1", "CurveArea"},
+    {WindowManager::DeckHullProfile, "DesignProfile", "Ctrl+2", "Profile"},
+    {WindowManager::Seamline, "DesignSeamline", "Ctrl+3", "Seamline"},
+    {WindowManager::Waterline, "DesignWaterline", "Ctrl+4", "Waterline"},
+    {WindowManager::CrossX, "DesignCrossSection", "Ctrl+5", "CrossX"},
+    {WindowManager::Angle, "DesignAngle", "Ctrl+6", "Angle"},
+    {WindowManager::ThreeD, "Visualize3D", nullptr, nullptr},
+    {WindowManager::Slice, "VisualizeSlice", nullptr, nullptr},
+};
+
+const Route& routeTo(std::int64_t stage) {
+  for (const Route& r : kRoutes)
+    if (r.stage == stage) return r;
+  ADD_FAILURE() << "no route to stage " << stage;
+  return kRoutes[0];
+}
+
+// Opens the menu holding the item by a click on its title in the window's
+// menu bar, then clicks the item.
+void clickMenuItem(QWidget* window, const char* id) {
+  auto* bar = window->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  QAction* item = MainMenuBar::Item(bar, QString::fromLatin1(id));
+  ASSERT_NE(item, nullptr) << id;
+  QAction* title = nullptr;
+  for (QAction* top : bar->actions())
+    if (top->menu() && top->menu()->actions().contains(item)) title = top;
+  ASSERT_NE(title, nullptr) << id;
+  WindowCheck::clickAt(bar, bar->actionGeometry(title).center());
+  QApplication::processEvents();
+  QMenu* menu = title->menu();
+  ASSERT_TRUE(menu->isVisible()) << id;
+  ASSERT_TRUE(item->isEnabled()) << id;
+  QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
+}
+
+// The shortcut, pressed in the active window.
+void pressShortcut(QWidget* window, const char* keys) {
+  window->activateWindow();
+  QApplication::setActiveWindow(window);
+  QTest::keySequence(window, QKeySequence(QString::fromLatin1(keys)));
+}
+
+// Opens the window's stage chooser by a click and clicks the row.
+void chooseRow(QWidget* window, const char* row) {
+  auto* chooser = window->findChild<QComboBox*>("puChoseWindow");
+  ASSERT_NE(chooser, nullptr);
+  const int index = chooser->findText(QString::fromLatin1(row));
+  ASSERT_GT(index, 0) << row;
+  WindowCheck::clickAtCentre(chooser);
+  QAbstractItemView* list = chooser->view();
+  ASSERT_TRUE(list->isVisible()) << row;
+  // A release right after the opening click is taken as part of it.
+  QTest::qWait(QApplication::doubleClickInterval() + 50);
+  const QPoint at = list->visualRect(chooser->model()->index(index, 0)).center();
+  QTest::mouseMove(list->viewport(), at);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
 
 // Everything the hull computes from a design, to compare two hulls exactly.
 struct HullPicture {
@@ -99,11 +179,22 @@ class Journey : public ::testing::Test {
   winEnterExit* start() const { return qobject_cast<winEnterExit*>(front()); }
   KayakInfo& design() { return *app->Vesk; }
 
-  // Switches stage through the Design or Visualize menu's own handler.
-  void visit(std::int64_t stage) {
-    app->WM->WindowChange(stage);
+  // Goes to the stage the way given; where the window or the stage offers
+  // no such way (the views have no shortcut and no chooser), by the menu.
+  void visit(std::int64_t stage, Way way) {
+    const Route& to = routeTo(stage);
+    QWidget* from = front();
+    ASSERT_NE(from, nullptr);
+    const bool hasChooser = from->findChild<QComboBox*>("puChoseWindow") != nullptr;
+    if (way == Way::Shortcut && to.keys)
+      pressShortcut(from, to.keys);
+    else if (way == Way::Chooser && to.row && hasChooser)
+      chooseRow(from, to.row);
+    else
+      clickMenuItem(from, to.item);
     QApplication::processEvents();
     ASSERT_EQ(app->WM->windowNowEnumeration(), stage);
+    ASSERT_NE(front(), from);
   }
 
   void nameNewDesign(const QString& name) {
@@ -184,20 +275,30 @@ class Journey : public ::testing::Test {
     nameNewDesign("Journey_One");
     ASSERT_EQ(app->WM->windowNowEnumeration(), WindowManager::CurveArea);
     ASSERT_EQ(CD::activeName, "Journey_One");
-    for (std::int64_t stage : kStages) {
-      SCOPED_TRACE(stage);
-      if (stage != WindowManager::CurveArea) visit(stage);
+    for (const Leg& leg : kLegs) {
+      SCOPED_TRACE(leg.stage);
+      if (leg.stage != WindowManager::CurveArea) visit(leg.stage, leg.in);
       const QString before = DesignText::pretty(design().KD);
-      EditStage(stage);
-      visit(WindowManager::EnterExit);
-      if (stage != WindowManager::ThreeD && stage != WindowManager::Slice)
+      EditStage(leg.stage);
+      visit(WindowManager::EnterExit, leg.out);
+      if (leg.stage != WindowManager::ThreeD && leg.stage != WindowManager::Slice)
         EXPECT_NE(DesignText::pretty(design().KD).toStdString(), before.toStdString()) << "the stage stored nothing";
     }
   }
 
-  static constexpr std::int64_t kStages[] = {
-      WindowManager::CurveArea, WindowManager::DeckHullProfile, WindowManager::Waterline, WindowManager::Seamline,
-      WindowManager::CrossX,    WindowManager::Angle,           WindowManager::ThreeD,    WindowManager::Slice};
+  // The journey's legs: each stage in turn, reached from the start window
+  // one way and left for it another, so that every way is taken into and
+  // out of the stage windows. (Naming the design leads to the curve of
+  // areas.)
+  struct Leg {
+    std::int64_t stage;
+    Way in, out;
+  };
+  static constexpr Leg kLegs[] = {
+      {WindowManager::CurveArea, Way::Menu, Way::Chooser},     {WindowManager::DeckHullProfile, Way::Menu, Way::Shortcut},
+      {WindowManager::Waterline, Way::Shortcut, Way::Menu},    {WindowManager::Seamline, Way::Chooser, Way::Chooser},
+      {WindowManager::CrossX, Way::Menu, Way::Shortcut},       {WindowManager::Angle, Way::Chooser, Way::Menu},
+      {WindowManager::ThreeD, Way::Menu, Way::Shortcut},       {WindowManager::Slice, Way::Menu, Way::Menu}};
 
   ScriptedDialogService::Scope dialogs;
   std::unique_ptr<App> app;
@@ -217,7 +318,11 @@ TEST_F(Journey, EveryStageOnOneDesignThenSaveQuitAndReopen) {
   EXPECT_EQ(FileTestSupport::readAll(file), DesignText::pretty(stored));
 
   // Quit with the design saved (no question), start again, open the file.
-  app->WM->CloseAllButForemost(0);
+  dialogs->requests.clear();
+  pressShortcut(start(), "Ctrl+Q");
+  QApplication::processEvents();
+  EXPECT_EQ(quitCodes, std::vector<int>{0});
+  EXPECT_TRUE(dialogs->requests.isEmpty());
   Stop();
   Hy::ClearAll();
   Start();
@@ -236,7 +341,7 @@ TEST_F(Journey, ARevertAfterTheJourneyGivesBackTheNamedDesign) {
   nameNewDesign("Journey_One");
   const QString named = design().revertJSON;
   const HullPicture namedHull = HullPicture::Take(design().KD);
-  visit(WindowManager::EnterExit);
+  visit(WindowManager::EnterExit, Way::Shortcut);
   Stop();
   FileTestSupport::resetFolders();
   Start();
@@ -252,7 +357,10 @@ TEST_F(Journey, ARevertAfterTheJourneyGivesBackTheNamedDesign) {
 
 TEST_F(Journey, ASecondVisitWithoutEditsTakesNoSnapshotAndKeepsTheSolverTable) {
   TakeTheJourney();
-  for (std::int64_t stage : kStages) {
+  const Way ways[] = {Way::Chooser, Way::Shortcut, Way::Menu};
+  int turn = 0;
+  for (const Leg& leg : kLegs) {
+    const std::int64_t stage = leg.stage;
     SCOPED_TRACE(stage);
     // The table built and every tenth station solved, as the stages use it.
     UWXS::Initialize_acUWA(design().KD, false);
@@ -261,8 +369,8 @@ TEST_F(Journey, ASecondVisitWithoutEditsTakesNoSnapshotAndKeepsTheSolverTable) {
     const QString text = DesignText::pretty(design().KD);
     const QString snapshot = design().lastAutoSaveJSON;
     const QDateTime snapshotTime = AutoSnapshot::lastSavedSnap();
-    visit(stage);
-    visit(WindowManager::EnterExit);
+    visit(stage, ways[turn++ % 3]);
+    visit(WindowManager::EnterExit, ways[turn++ % 3]);
     EXPECT_EQ(DesignText::pretty(design().KD).toStdString(), text.toStdString());
     EXPECT_EQ(design().lastAutoSaveJSON, snapshot);
     EXPECT_EQ(AutoSnapshot::lastSavedSnap(), snapshotTime);

@@ -2,16 +2,12 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QMouseEvent>
 #include <QStandardPaths>
 
 #include "design/AutoSnapshot.h"
-#include "design/DesignAdoption.h"
 #include "design/DesignFile.h"
 #include "design/DesignNameRules.h"
-#include "design/DesignText.h"
 #include "design/FileTypes.h"
 #include "design/KayakInfo.h"
 #include "design/OldEditionReports.h"
@@ -19,13 +15,12 @@
 #include "help/Help.h"
 #include "help/labAsk.h"
 #include "help/labInfo.h"
-#include "hull/HullRebuild.h"
+#include "hull/DesignOpening.h"
 #include "hull/Hy.h"
 #include "util/AppGlobals.h"
 #include "util/CD.h"
 #include "util/CatchAll.h"
 #include "util/DialogService.h"
-#include "util/FileTools.h"
 #include "util/MsgCtr.h"
 #include "util/RtrnBoolean.h"
 #include "util/RtrnDateString.h"
@@ -414,13 +409,7 @@ void winEnterExit::WindowTitleSet(const QString& name) {
 
 // ---------------------------------------------------------------- beginning a design
 
-void winEnterExit::LoadTutorDesign() {
-  design().Fill_KD(KayakInfo::kTutorName, KayakInfo::kTutorNote, KayakInfo::kTutorDesigner);
-  CD::activeName = KayakInfo::kTutorName;
-  CD::startState = CD::StartStateTutor;
-  // The tutor design's hull, not the one of the design it replaces.
-  HullRebuild::FromDesign(design().KD);
-}
+void winEnterExit::LoadTutorDesign() { DesignOpening::Tutor(design()); }
 
 void winEnterExit::pbPractice_Pressed() {
   CatchAll::run(at("pbPractice", "Pressed"), [&] {
@@ -467,15 +456,7 @@ void winEnterExit::labNameEntry_MouseUp() {
       w->setVisible(false);
     pbJustContinue_->setText(QStringLiteral("Just Continue"));
     pbJustContinue_->setVisible(false);
-    CD::startState = CD::StartStateNamed;
-    design().Fill_KD(newName, QString(), QString());
-    CD::activeName = newName;
-    // The hull first: it writes back what it derives (the keel's control
-    // points, "SeamHtLow"), which is no change of the designer's.
-    HullRebuild::FromDesign(design().KD);
-    design().revertJSON = DesignText::pretty(design().KD);
-    design().lastAutoSaveJSON.clear();
-    CD::startState = CD::StartStateNamed;
+    DesignOpening::NewNamed(design(), newName);
     hasBeenSavedOnce = false;
     SwitchTo(StageIds::CurveArea);
   });
@@ -646,68 +627,30 @@ void winEnterExit::pbOpen_Pressed() {
       SysLog::write(QStringLiteral("Unexpected: pbOpen: Pressed with no current name."));
     }
     FileTypes::_InitFileTypes();
-    const QString designs = FileTools::DesignsFolder();
-    const QString start = QFileInfo(designs).isDir()
-                              ? designs
-                              : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = DialogService::instance().openFileName(
-        QStringLiteral("Select a QuendrelZ4 design"), start, FileTypeQuendrelZ4::QuendrelZ4()->DialogFilter());
+    const QString path = DialogService::instance().openFileName(QStringLiteral("Select a QuendrelZ4 design"),
+                                                                DesignOpening::DialogFolder(),
+                                                                FileTypeQuendrelZ4::QuendrelZ4()->DialogFilter());
     if (path.isEmpty()) return;
-    const QFileInfo info(path);
-    if (!info.isFile() || !info.isReadable()) return;
-
-    DesignFile::ReadFailure failure = DesignFile::ReadFailure::None;
-    DesignText::ReadResult read = DesignFile::ReadDesignFile(path, &failure);
-    if (!read.ok) {
-      switch (failure) {
-        case DesignFile::ReadFailure::NotDesign:
-        case DesignFile::ReadFailure::TooLarge:
-          say(QStringLiteral("Selected file is not a valid QuendrelZ4 design file."));
-          break;
-        case DesignFile::ReadFailure::Corrupt:
-          say(DesignAdoption::kCorruptRefusal);
-          break;
-        default:
-          say(read.error);
-          break;
-      }
-      return;
-    }
-    // Outside text is checked once, where it enters: the kinds, the name
-    // (which will name files) and every value's range, in one adoption.
-    const AdoptOutcome outcome =
-        DesignAdoption::Adopt(design(), std::move(read.dict), QFileInfo(path).fileName());
+    const AdoptOutcome outcome = DesignOpening::FromFile(design(), path);
     if (!outcome.adopted) {
       if (!outcome.refusal.isEmpty()) say(outcome.refusal);
       return;
     }
     for (const QString& note : outcome.notes) say(note);
-    KayakInfo& k = design();
-    CD::activeName = k.KD.text(QStringLiteral("Name"));
-    CD::startState = CD::StartStateOpened;
     hasBeenSavedOnce = true;
-    // The opened design's hull, once, before any stage shows it. The hull
-    // writes back what it derives ("SeamHtLow"): that is no change of the
-    // designer's, so the revert point includes it.
-    HullRebuild::FromDesign(k.KD);
-    k.revertJSON = DesignText::pretty(k.KD);
     SwitchTo(StageIds::CurveArea);
   });
 }
 
 void winEnterExit::pbRevert_Pressed() {
   CatchAll::run(at("pbRevert", "Pressed"), [&] {
-    KayakInfo& k = design();
-    if (k.revertJSON.isEmpty()) return;
-    if (!k.IsThereChangeSinceRevert()) return;
-    const AdoptOutcome outcome = DesignAdoption::AdoptRevertPoint(k);
+    if (design().revertJSON.isEmpty() || !design().IsThereChangeSinceRevert()) return;
+    const AdoptOutcome outcome = DesignOpening::FromRevertPoint(design());
     if (!outcome.adopted) {
       if (!outcome.refusal.isEmpty()) say(outcome.refusal);
       return;
     }
     for (const QString& note : outcome.notes) say(note);
-    CD::activeName = k.KD.text(QStringLiteral("Name"));
-    HullRebuild::FromDesign(k.KD);
     VisibilityControls();
     ShowChangesText();
   });
@@ -720,64 +663,14 @@ void winEnterExit::pbExamineQD_Old_Pressed() {
   Where where = Where::controlEvent(kWin, QStringLiteral("pbExamineQD_M2"), QStringLiteral("Pressed"));
   where.dotted = QStringLiteral("winEnterExit.pbExamineQD_Old_.Pressed");
   CatchAll::run(where, [&] {
-    namespace R = OldEditionReports;
     FileTypes::_InitFileTypes();
     const QString path = DialogService::instance().openFileName(
         QStringLiteral("Select an older Quendrel design file"),
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
         FileTypeQuendrelM2::QuendrelM2_Design()->DialogFilter());
     if (path.isEmpty()) return;
-    const QString stamp = RtrnDateString::AlphaDateTime(3);
-    const QString base = R::ReportBaseName(QFileInfo(path).fileName());
-    const QString reportName = R::ReportFileName(base, stamp);
-
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-      say(QStringLiteral("Could not open input file: ") + f.errorString());
-      return;
-    }
-    // Measured before it is read: no file near the size limit is ever taken
-    // into memory whole.
-    if (f.size() > R::kMaxOldFileBytes) {
-      say(QStringLiteral("Does not look like a Quendrel file."));
-      return;
-    }
-    const QString text = R::NormalizeLineEnds(QString::fromUtf8(f.read(R::kMaxOldFileBytes)));
-    f.close();
-
-    const QString success = stamp + QLatin1Char('\n') + base + QString::fromUtf8("🛶") + QStringLiteral(".txt") +
-                            QLatin1Char('\n') + QStringLiteral("created on Desktop");
-    switch (R::Classify(text)) {
-      case R::OldFileKind::WrongLength:
-        say(QStringLiteral("Does not look like a Quendrel file."));
-        return;
-      case R::OldFileKind::CurrentDesign:
-        say(QStringLiteral("This is a QuendrelZ4 file and can be simply opened by the application"));
-        return;
-      case R::OldFileKind::OtherMorvane:
-        say(QStringLiteral("Not yet implemented "));
-        return;
-      case R::OldFileKind::Unknown:
-        say(QStringLiteral("Does not look like a Quendrel file. Starts with: ") + text.left(20));
-        return;
-      case R::OldFileKind::XmlDesign: {
-        const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-        if (desktop.isEmpty()) return;
-        if (R::ParseDesignXML(text, QDir(desktop).filePath(reportName)))
-          say(success);
-        else
-          say(QStringLiteral("Not a Quendrel file."));
-        return;
-      }
-      case R::OldFileKind::H8Design: {
-        const QString report = R::ParseQuendrelH8(text, base);
-        // A report that could not be made was reported there; an empty file
-        // is not written in its place, nor announced as made.
-        if (report.isEmpty()) return;
-        if (FileTools::StringToFile(report, reportName, QStringLiteral("Desktop"), 0, QStringLiteral(".txt")))
-          say(success);
-        return;
-      }
-    }
+    // One stamp per press: the report's name and the message show the same.
+    const QString message = OldEditionReports::Examine(path, RtrnDateString::AlphaDateTime(3));
+    if (!message.isEmpty()) say(message);
   });
 }

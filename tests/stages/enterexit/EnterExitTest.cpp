@@ -461,23 +461,13 @@ TEST_F(EnterExit, ARenameKeptWhenTheSaveDialogIsCancelled) {
 }
 
 TEST_F(EnterExit, OpeningADesignFile) {
+  // What the opening itself does to the design and the hull is the design
+  // opening's own test; here, what the window asks and shows.
   const std::size_t samplesBefore = Hy::waL.size();
   QDir().mkpath(designsFolder());
-  // A compact design in a file whose name is not the design's, without the
-  // hull control points and with a member the program does not know.
   DesignDict kd = KayakInfo::defaults();
   kd.set("Name", "Sea_Wolf");
-  kd.set("Length", 4200);
-  kd.set("Enter", 200);
-  kd.set("Leave", 4150);
-  kd.set("LocMaxArea", 2500);
-  kd.set("HullStartFlat", 650);
-  kd.set("HullEndFlat", 3600);
-  kd.set("DeckPts", "60,430,1740,360,2345,310,2800,270,3040,340,4180,200");
-  for (const char* k : {"CP_HullBowX", "CP_HullBowY", "CP_HullEnterX", "CP_HullEnterY", "CP_HullLeaveX",
-                        "CP_HullLeaveY", "CP_HullSternX", "CP_HullSternY"})
-    kd.remove(k);
-  kd.set("Colour", "red");
+  kd.set("Length", 5200);
   const QString path = QDir(designsFolder()).filePath("renamed on disk.text");
   writeFile(path, DesignText::compact(kd).toUtf8());
 
@@ -491,18 +481,8 @@ TEST_F(EnterExit, OpeningADesignFile) {
   EXPECT_EQ(stage(), WindowManager::CurveArea);
   EXPECT_EQ(CD::activeName, "Sea_Wolf");
   EXPECT_EQ(CD::startState, CD::StartStateOpened);
-  EXPECT_TRUE(design().lastAutoSaveJSON.isEmpty());
-  const QStringList keys = design().KD.keys();
-  EXPECT_EQ(keys.mid(keys.size() - 8).first(), "CP_HullBowX");
-  EXPECT_EQ(keys.last(), "CP_HullSternY");
-  // Filled in, then re-derived by the hull and stored as doubles.
-  EXPECT_TRUE(design().KD.value("CP_HullBowX").isDouble());
-  EXPECT_TRUE(design().KD.value("CP_HullBowY").isDouble());
-  EXPECT_EQ(design().KD.text("Colour"), "red");
   EXPECT_TRUE(design().revertJSON.startsWith("{\n    \"Name\": \"Sea_Wolf\""));
-  // The whole hull is the opened design's.
-  EXPECT_EQ(Hy::waL.size() + 800, samplesBefore);
-  EXPECT_EQ(design().apDeckPts.back().x, 4180);
+  EXPECT_EQ(Hy::waL.size(), samplesBefore + 200);
 }
 
 TEST_F(EnterExit, FilesThatAreNoDesignLeaveTheOpenDesignAlone) {
