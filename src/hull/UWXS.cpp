@@ -588,11 +588,28 @@ void forgetHeld() {
   heldOfThisBuild.reset();
   heldLineWritten = false;
 }
+
+// The exit angles near both ends of the waterline are smoothed once per
+// build of the table, before any other section is solved, and a position
+// the smoothing gave an angle keeps it when it is solved afterwards. So the
+// angle a topside ends on is the design's own, whichever view solved which
+// sections first: the cross-section view solves every tenth millimetre, the
+// slice view every fifth, and a position first solved after the smoothing
+// once took its unsmoothed angle, so that alternate slice stations drew a
+// saw-tooth near the bow and the stern.
+bool smoothedThisBuild = false;
+std::vector<char> smoothedAt;  // per position: its exit angle is the smoothed one
+void forgetSmoothing() {
+  smoothedThisBuild = false;
+  smoothedAt.clear();
+}
+void smoothOnce(const DesignDict& kd);
 }  // namespace
 
 void MarkOutOfDate() {
   isInitialized = isUptoDate_acUWA = isUptoDate_acUWA_cm = false;
   forgetHeld();
+  forgetSmoothing();
 }
 
 bool NeedsInitialization(const DesignDict& kd) {
@@ -614,6 +631,7 @@ void Initialize_acUWA(const DesignDict& kd, bool force) {
     if (length < 0) throw InvalidArgumentException(QStringLiteral("The section table needs a length of 0 or more."));
     acUWA.assign(size_t(length) + 1, UWArea{});
     forgetHeld();
+    forgetSmoothing();
     isInitialized = true;
     isUptoDate_acUWA = isUptoDate_acUWA_cm = false;
   });
@@ -626,22 +644,27 @@ void Fill_acUWA(const DesignDict& kd, std::int64_t station) {
       throw OutOfBoundsException(QStringLiteral("Station %1 lies outside the section table (0 to %2).")
                                      .arg(station)
                                      .arg(std::int64_t(acUWA.size()) - 1));
+    if (acUWA[size_t(station)].positionMM == station) return;
+    smoothOnce(kd);  // may solve this very station
     UWArea& rec = acUWA[size_t(station)];
     if (rec.positionMM == station) return;
+    const bool smoothed = size_t(station) < smoothedAt.size() && smoothedAt[size_t(station)];
+    const double smoothedExit = rec.exitAng;
     rec.positionMM = station;
     rec.exitWaterSeam = Hy::ExitAngleWaterSeam(kd, station);
     if (!HUWV::CalcValues(kd, station)) {
       rec.PropertiesToEmptyValues();
       rec.positionMM = station;
       rec.exitAng = Hy::ExitAngleAboveWater(kd, station);
-      return;
+    } else {
+      const HUWV::Values& v = HUWV::cur;
+      rec.pOppIntersection = v.pOppositeIntersect;
+      rec.localAngBottomRad = v.angBottomRad;
+      rec.localAngSideRad = v.angSideRad;
+      // Each builder's failure is its own: the station still counts as solved.
+      CatchAll::run(where_SolveSection(), [&] { SolveSection(v, rec); });
     }
-    const HUWV::Values& v = HUWV::cur;
-    rec.pOppIntersection = v.pOppositeIntersect;
-    rec.localAngBottomRad = v.angBottomRad;
-    rec.localAngSideRad = v.angSideRad;
-    // Each builder's failure is its own: the station still counts as solved.
-    CatchAll::run(where_SolveSection(), [&] { SolveSection(v, rec); });
+    if (smoothed) rec.exitAng = smoothedExit;
   });
 }
 
@@ -762,10 +785,30 @@ void ExitAngleSmooth(const DesignDict& kd) {
       SysLog::write(QStringLiteral("ExitAngleSmooth: Cannot smooth before exit angles established."));
       return;
     }
+    // Each build of the table is smoothed once, by its first solve; a second
+    // smoothing would read its own output where the two ranges overlap.
+    smoothOnce(kd);
+  });
+}
+
+namespace {
+
+void smoothOnce(const DesignDict& kd) {
+  if (smoothedThisBuild || !isInitialized) return;
+  smoothedThisBuild = true;
+  smoothedAt.assign(acUWA.size(), 0);
+  CatchAll::run(at("ExitAngleSmooth"), [&] {
+    const auto last = std::int64_t(acUWA.size()) - 1;
+    if (last < 10) return;  // no room for either end's range
+    Fill_acUWA(kd, 10);
     std::int64_t s = 150;
     const std::int64_t E = HullKeys::whole(kd, "Enter"), L = HullKeys::whole(kd, "Leave");
     auto inside = [&](std::int64_t p) { return p >= 0 && p <= last; };
-    auto e = [&](std::int64_t p) -> double& { return acUWA[size_t(p)].exitAng; };
+    auto e = [&](std::int64_t p) -> double { return acUWA[size_t(p)].exitAng; };
+    auto set = [&](std::int64_t p, double angle) {
+      acUWA[size_t(p)].exitAng = angle;
+      smoothedAt[size_t(p)] = 1;
+    };
     auto solve = [&](std::initializer_list<std::int64_t> ps) {
       for (std::int64_t p : ps)
         if (inside(p)) Fill_acUWA(kd, p);
@@ -773,7 +816,7 @@ void ExitAngleSmooth(const DesignDict& kd) {
     // A pass whose positions would leave the table is skipped: a waterline
     // that ends near a hull end has no room to smooth there.
     solve({1, 2, 3, L - 1, L - 2, L - 3, E - 1, E - 2, E + 300, E + 301});
-    if (inside(3)) e(1) = e(2) - (e(3) - e(2));
+    if (inside(3)) set(1, e(2) - (e(3) - e(2)));
     auto curve = [](Point p0, Point p3, Point p1, Point p2, double x) {
       return MathRtrnDou::TryBezierY_FromKnownX(p0, p3, p1, p2, x);
     };
@@ -782,7 +825,7 @@ void ExitAngleSmooth(const DesignDict& kd) {
       const Point p1{double(E - 1 + s), e(E - 1) + double(s) * (e(E - 2) - e(E - 1))};
       const Point p2{double(E + 300 - s), e(E + 300) + double(s) * (e(E + 301) - e(E + 300))};
       for (std::int64_t x = E - 1; x <= E + 300; ++x)
-        if (const auto y = curve(p0, p3, p1, p2, double(x))) e(x) = std::max(*y, 0.001);  // same floor as the stern
+        if (const auto y = curve(p0, p3, p1, p2, double(x))) set(x, std::max(*y, 0.001));  // same floor as the stern
     }
     if (inside(L - 301) && inside(L + 2)) {
       solve({L + 1, L + 2});
@@ -796,9 +839,11 @@ void ExitAngleSmooth(const DesignDict& kd) {
       const Point p0{double(L + 1), e(L + 1)}, p3{double(L - 300), e(L - 300)};
       const Point p1{double(L + 1 - s), q1}, p2{double(L - 300 + s), q2};
       for (std::int64_t x = L - 300; x <= L + 1; ++x)
-        if (const auto y = curve(p0, p3, p1, p2, double(x))) e(x) = std::max(*y, 0.001);
+        if (const auto y = curve(p0, p3, p1, p2, double(x))) set(x, std::max(*y, 0.001));
     }
   });
 }
+
+}  // namespace
 
 }  // namespace UWXS

@@ -29,13 +29,19 @@ extern bool isUptoDate_acUWA_cm;
 void MarkOutOfDate();
 bool NeedsInitialization(const DesignDict& kd);
 void Initialize_acUWA(const DesignDict& kd, bool force);
-// Solves the station if it is not solved since the table was built.
+// Solves the station if it is not solved since the table was built. The
+// first solve of each build smooths the exit angles near both ends of the
+// waterline (ExitAngleSmooth) before anything else, and a smoothed position
+// keeps its smoothed angle when solved, so every solved section is the
+// design's own whatever the order the views solve them in.
 void Fill_acUWA(const DesignDict& kd, std::int64_t station);
 inline std::int64_t UW_IndxFromPosMM(std::int64_t station) { return station; }
 
 // Solves every tenth station once per build of the table.
 void FillAll_acUWA_cm(const DesignDict& kd);
-// Smooths the exit angles over the 300 mm inside each end of the waterline.
+// Smooths the exit angles over the 300 mm inside each end of the waterline,
+// once per build of the table (the first solve already did). Logs and
+// changes nothing while position 10 is unsolved.
 void ExitAngleSmooth(const DesignDict& kd);
 
 // The dispatch of one station whose values are v: chooses the bottom type and

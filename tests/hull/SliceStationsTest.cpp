@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "HullTestSupport.h"
+#include "hull/HullRebuild.h"
 #include "hull/SliceContours.h"
 #include "hull/SliceStations.h"
 #include "hull/UWXS.h"
@@ -128,6 +129,56 @@ TEST_F(SliceBuild, SidesDoNotDependOnWhichSectionsAnotherViewSolvedFirst) {
   ASSERT_EQ(CreateAllLeft(kd, fresh, kStationStep), QString());
   for (size_t j = 0; j < st.iFromBow.size(); ++j)
     ASSERT_EQ(st.polyLts[j]->apNuck, fresh.polyLts[j]->apNuck) << st.iFromBow[j];
+  EXPECT_TRUE(recorder.reports.isEmpty());
+}
+
+// The cross-section view solves every tenth millimetre and then smooths the
+// exit angles near both ends of the waterline; the slice stations lie every
+// 5 mm. A station solved only after the smoothing once took its unsmoothed
+// exit angle, so alternate stations ended their sides differently: the 20 and
+// 40 mm planes drew a saw-tooth near the bow and the stern.
+TEST_F(SliceBuild, OutlinesAfterTheCrossSectionViewEqualThoseOfAFreshlyBuiltHull) {
+  const struct {
+    std::int64_t deck, side;
+    double sideAngle, bottomAngle;
+  } cases[] = {{3, 3, 7, 3}, {0, 2, 19, 10}, {1, 0, 7, 3}, {2, 1, 19, 10}};
+  for (const auto& c : cases) {
+    const std::string what = "deck " + std::to_string(c.deck) + " side " + std::to_string(c.side);
+    kd.set("DeckType", c.deck);
+    kd.set("SideType", c.side);
+    kd.set("SideAngleDegree", c.sideAngle);
+    kd.set("BottomAngleDegree", c.bottomAngle);
+    ASSERT_TRUE(HullRebuild::FromDesign(kd));
+    UWXS::Initialize_acUWA(kd, false);
+    UWXS::FillAll_acUWA_cm(kd);
+    UWXS::ExitAngleSmooth(kd);
+    Stations after;
+    after.Size(LastStationIndex(kd.int64("Length")));
+    ASSERT_EQ(CreateAllLeft(kd, after, kStationStep), QString());
+
+    ASSERT_TRUE(HullRebuild::FromDesign(kd));
+    XSM::InitializeBezPolyData(0);
+    Stations fresh;
+    fresh.Size(after.LastIndex());
+    ASSERT_EQ(CreateAllLeft(kd, fresh, kStationStep), QString());
+    for (size_t j = 0; j < after.iFromBow.size(); ++j)
+      ASSERT_TRUE(after.polyLts[j]->apNuck == fresh.polyLts[j]->apNuck) << what << " at " << after.iFromBow[j];
+
+    // And the smoothed ends are smooth: along the 20 and 40 mm planes no
+    // station's lower crossing stands off from its neighbours' mean.
+    const std::int64_t enter = kd.int64("Enter"), leave = kd.int64("Leave");
+    for (const std::int64_t offset : {20, 40}) {
+      std::vector<SliceContours::SideCrossing> x;
+      for (const auto& whole : after.polyLts) x.push_back(SliceContours::CrossAtOffset(whole->apNuck, double(offset)));
+      for (size_t j = 1; j + 1 < x.size(); ++j) {
+        const std::int64_t p = after.iFromBow[j];
+        const bool nearEnd = (p > enter + 10 && p < enter + 300) || (p > leave - 300 && p < leave - 10);
+        if (!nearEnd || !x[j - 1].reaches || !x[j].reaches || !x[j + 1].reaches) continue;
+        EXPECT_LE(std::fabs(x[j].lower - (x[j - 1].lower + x[j + 1].lower) / 2.0), 3.0)
+            << what << " offset " << offset << " at " << p;
+      }
+    }
+  }
   EXPECT_TRUE(recorder.reports.isEmpty());
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "HullTestSupport.h"
+#include "hull/HullRebuild.h"
 #include "hull/ThreeDView.h"
 #include "hull/UWXS.h"
 #include "util/ScriptedDialogService.h"
@@ -90,6 +91,22 @@ TEST_F(ThreeDViewBuild, TutorStackIsClosedAndReachesEachStationsKeel) {
   EXPECT_TRUE(std::any_of(mid.begin(), mid.end(), [](auto& p) { return p.y < -1.0 && p.x > 10.0; }));
   EXPECT_TRUE(std::any_of(mid.begin(), mid.end(), [](auto& p) { return p.y < -1.0 && p.x < -10.0; }));
   EXPECT_TRUE(UWXS::acUWA[3000].bottomType >= 0);
+}
+
+// The cross-section view smooths the exit angles of the sections it solved;
+// the stack built afterwards is the stack of a freshly built hull.
+TEST_F(ThreeDViewBuild, StackAfterTheCrossSectionViewEqualsThatOfAFreshlyBuiltHull) {
+  kd.set("DeckType", 3);
+  kd.set("SideType", 3);
+  ASSERT_TRUE(HullRebuild::FromDesign(kd));
+  UWXS::Initialize_acUWA(kd, false);
+  UWXS::FillAll_acUWA_cm(kd);
+  UWXS::ExitAngleSmooth(kd);
+  const auto after = BuildSectionStack(kd);
+  ASSERT_TRUE(HullRebuild::FromDesign(kd));
+  const auto fresh = BuildSectionStack(kd);
+  ASSERT_EQ(after.size(), fresh.size());
+  for (size_t m = 0; m < after.size(); ++m) ASSERT_TRUE(after[m]->apNuck == fresh[m]->apNuck) << "station " << 10 * m;
 }
 
 TEST_F(ThreeDViewBuild, EveryDeckAndSideTypeGivesASoundStack) {

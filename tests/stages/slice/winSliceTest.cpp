@@ -5,21 +5,33 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QImage>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 
 #include "app/App.h"
 #include "app/MainMenuBar.h"
 #include "app/WindowManager.h"
 #include "canvas/cnIsotropic.h"
+#include "controls/PopUpNoChange.h"
+#include "controls/UpDownArrows.h"
 #include "design/KayakInfo.h"
+#include "design/widgets/winNameDialog.h"
+#include "hull/Hy.h"
 #include "hull/SliceStations.h"
+#include "stages/angle/winAngle.h"
+#include "stages/crossx/winCrossX.h"
+#include "stages/enterexit/winEnterExit.h"
 #include "stages/slice/winSlice.h"
 #include "util/CD.h"
 #include "util/ScriptedDialogService.h"
 
 #include "support/AppFixture.h"
+#include "support/FileTestSupport.h"
 #include "support/WindowCheck.h"
 
 namespace {
@@ -180,6 +192,152 @@ TEST_F(SliceWindow, AnUnknownDeckTypeIsNamedAndLeavesTheViewsWithoutContours) {
   EXPECT_EQ(count(w->cnvSag()->g2D_Draw), 1);  // the waterline alone
   EXPECT_EQ(count(w->cnvDeck()->g2D_CurveLines1), 0);
   EXPECT_EQ(count(w->cnvHull()->g2D_CurveLines1), 0);
+}
+
+
+// What the slice window shows: every station's outline and the side view's pixels.
+struct SlicePicture {
+  std::vector<std::vector<Point>> outlines;
+  QImage side;
+  static SlicePicture Take(winSlice* w) {
+    SlicePicture p;
+    for (const auto& o : w->stations.polyLts) p.outlines.push_back(o ? o->apNuck : std::vector<Point>{});
+    p.side = w->cnvSag()->renderImage();
+    return p;
+  }
+};
+
+class SliceAfterChanges : public SliceWindow {
+ protected:
+  void SetUp() override {
+    FileTestSupport::resetFolders();
+    SliceWindow::SetUp();
+  }
+  void TearDown() override {
+    winNameDialog::setModalDriver({});
+    SliceWindow::TearDown();
+  }
+  // A menu command of the window in front, as the user chooses it.
+  void menu(const char* item) {
+    auto* w = qobject_cast<QMainWindow*>(front());
+    ASSERT_NE(w, nullptr) << item;
+    QAction* a = MainMenuBar::Item(w->menuBar(), item);
+    ASSERT_NE(a, nullptr) << item;
+    a->trigger();
+    QApplication::processEvents();
+  }
+  winEnterExit* start() { return qobject_cast<winEnterExit*>(front()); }
+  // The angle stage's arrows pressed until the angle is the one asked.
+  void angle(UpDownArrows* arrows, const char* key, std::int64_t degrees) {
+    for (int i = 0; i < 90 && kd().int64(key) != degrees; ++i)
+      WindowCheck::pressArrow(arrows, kd().int64(key) < degrees);
+    ASSERT_EQ(kd().int64(key), degrees) << key;
+  }
+  void angles(std::int64_t side, std::int64_t bottom) {
+    menu("DesignAngle");
+    auto* w = qobject_cast<winAngle*>(front());
+    ASSERT_NE(w, nullptr);
+    angle(w->udAngSide(), "SideAngleDegree", side);
+    angle(w->udAngBottom(), "BottomAngleDegree", bottom);
+  }
+  static void chooseRow(PopUpNoChange* pu, int row) {
+    pu->setFocus();
+    while (pu->currentIndex() < row) QTest::keyClick(pu, Qt::Key_Down);
+    while (pu->currentIndex() > row) QTest::keyClick(pu, Qt::Key_Up);
+    QApplication::processEvents();
+  }
+  void saveToDefaultLocation() {
+    menu("DesignWelcome");
+    ASSERT_NE(start(), nullptr);
+    WindowCheck::clickAtCentre(start()->pbSaveDefaultLocation());
+    QApplication::processEvents();
+  }
+  winSlice* slice() {
+    auto* w = qobject_cast<winSlice*>(front());
+    EXPECT_NE(w, nullptr);
+    return w;
+  }
+};
+
+// The stages visited before the slice view leave the section table and the
+// outline builder in some state; the picture must not depend on it. The
+// sequence is the one that once drew saw-tooth outlines near the bow and the
+// stern on the 20 and 40 mm planes.
+TEST_F(SliceAfterChanges, DrawsTheSamePictureAsTheSavedDesignOpenedFresh) {
+  angles(19, 10);
+  menu("Visualize3D");
+  menu("VisualizeSlice");
+  ASSERT_NE(slice(), nullptr);
+
+  menu("DesignWelcome");
+  winNameDialog::setModalDriver([](winNameDialog& d) {
+    d.tfName->clear();
+    QTest::keyClicks(d.tfName, "ViewTest");
+    WindowCheck::clickAtCentre(d.pbOK);
+  });
+  WindowCheck::clickAtCentre(start()->labNameEntry());
+  QApplication::processEvents();
+  ASSERT_EQ(CD::activeName, "ViewTest");
+  angles(7, 3);
+  saveToDefaultLocation();
+
+  menu("Visualize3D");
+  menu("DesignAngle");
+  auto* a = qobject_cast<winAngle*>(front());
+  ASSERT_NE(a, nullptr);
+  QComboBox* chooser = a->puChoseWindow();
+  chooser->setCurrentIndex(chooser->findText("Seamline"));
+  emit chooser->activated(chooser->currentIndex());
+  QApplication::processEvents();
+  ASSERT_EQ(app->WM->windowNowEnumeration(), WindowManager::Seamline);
+  menu("DesignPrior");
+  // An unsaved change, so that Quit asks; the question is answered No and
+  // the start window stays in front. The angle goes back on the next visit.
+  angles(8, 3);
+  menu("FileQuit");
+  ASSERT_TRUE(quitCodes.empty());
+  ASSERT_NE(start(), nullptr);
+  angles(7, 3);
+  menu("DesignCrossSection");
+  auto* x = qobject_cast<winCrossX*>(front());
+  ASSERT_NE(x, nullptr);
+  chooseRow(x->puDeck(), 3);  // "Circle Arc"
+  chooseRow(x->puSide(), 3);  // "Sponson"
+  ASSERT_EQ(kd().int64("DeckType"), 3);
+  ASSERT_EQ(kd().int64("SideType"), 3);
+  menu("Visualize3D");
+  menu("VisualizeSlice");
+  winSlice* w = slice();
+  ASSERT_NE(w, nullptr);
+  const SlicePicture after = SlicePicture::Take(w);
+  saveToDefaultLocation();
+  const QString file = QDir(QDir(FileTestSupport::documents()).filePath("QuendrelZ4_Designs")).filePath("ViewTest.txt");
+  ASSERT_TRUE(QFile::exists(file));
+
+  // A new run opens the saved design and goes straight to the slice view.
+  app->WM->CloseAllButForemost(0);
+  QApplication::processEvents();
+  app.reset();
+  QApplication::processEvents();
+  Hy::ClearAll();
+  CD::pleaseQuit = false;
+  app = std::make_unique<App>();
+  app->quitter = [this](int code) { quitCodes.push_back(code); };
+  app->Event_Opening();
+  QApplication::processEvents();
+  dialogs->paths = {file};
+  WindowCheck::clickAtCentre(start()->pbOpen());
+  QApplication::processEvents();
+  ASSERT_EQ(CD::activeName, "ViewTest");
+  menu("VisualizeSlice");
+  w = slice();
+  ASSERT_NE(w, nullptr);
+  const SlicePicture fresh = SlicePicture::Take(w);
+
+  ASSERT_EQ(after.outlines.size(), fresh.outlines.size());
+  for (size_t j = 0; j < after.outlines.size(); ++j)
+    ASSERT_TRUE(after.outlines[j] == fresh.outlines[j]) << "station at " << w->stations.iFromBow[j] << " mm";
+  EXPECT_EQ(after.side, fresh.side);
 }
 
 }  // namespace
