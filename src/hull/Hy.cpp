@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "geometry/BezData.h"
 #include "geometry/MathMethods.h"
@@ -490,11 +491,16 @@ bool FillBirdSideSeamline(DesignDict& design) {
   });
 }
 
+namespace {
+void storeKeel(DesignDict& design, const KeelKeys& k) {
+  if (k.bow) ProfileHull::StoreBowControlPoints(design, *k.bow);
+  if (k.stern) ProfileHull::StoreSternControlPoints(design, *k.stern);
+}
+}  // namespace
+
 bool StoreKeelControlPoints(DesignDict& design) {
   return CatchAll::run(at("StoreKeelControlPoints"), false, [&] {
-    const KeelKeys k = readKeel(design, false, true);
-    if (k.bow) ProfileHull::StoreBowControlPoints(design, *k.bow);
-    if (k.stern) ProfileHull::StoreSternControlPoints(design, *k.stern);
+    storeKeel(design, readKeel(design, false, true));
     return true;
   });
 }
@@ -521,19 +527,23 @@ bool FillUW_HalfSlab(const DesignDict& design) {
   });
 }
 
+namespace {
+void fillCurveArea(const AreaKeys& ak, const KeelKeys& kk) {
+  std::vector<std::int64_t> keel = sampleKeel(kk);
+  Slab slab = computeSlab(keel, kk.enter, kk.leave, kk.length);
+  AreaResult r = computeAreas(ak, keel, slab, maxUnderwaterCrossX_Area);
+  htHP = std::move(keel);
+  uwHalfSlab = std::move(slab.half);
+  slabVolumeBothSides = slab.volume;
+  maxUnderwaterCrossX_Area = r.peak;
+  uwA = std::move(r.areas);
+  centerBuoyHy = r.centre;
+}
+}  // namespace
+
 bool FillCurveArea(const DesignDict& design) {
   return CatchAll::run(at("FillCurveArea"), false, [&] {
-    const AreaKeys ak = readArea(design, true);
-    const KeelKeys kk = readKeel(design, true);
-    std::vector<std::int64_t> keel = sampleKeel(kk);
-    Slab slab = computeSlab(keel, kk.enter, kk.leave, kk.length);
-    AreaResult r = computeAreas(ak, keel, slab, maxUnderwaterCrossX_Area);
-    htHP = std::move(keel);
-    uwHalfSlab = std::move(slab.half);
-    slabVolumeBothSides = slab.volume;
-    maxUnderwaterCrossX_Area = r.peak;
-    uwA = std::move(r.areas);
-    centerBuoyHy = r.centre;
+    fillCurveArea(readArea(design, true), readKeel(design, true));
     return true;
   });
 }
@@ -557,9 +567,14 @@ bool FillDeckProfile(const DesignDict& design) {
 }
 
 bool FillAll(DesignDict& design) {
+  // The keel's overhangs are derived once here and serve the check, the
+  // stored control points and the keel line alike: nothing between them
+  // changes the values they come from.
+  std::optional<AreaKeys> area;
+  std::optional<KeelKeys> keel;
   const bool accepted = CatchAll::run(at("FillAll"), false, [&] {
-    readArea(design, true);
-    readKeel(design, true);
+    area = readArea(design, true);
+    keel = readKeel(design, true, true);
     readSeam(design, true);
     readWaterline(design, true);
     HullKeys::real(design, "SeamAngleDeg");
@@ -567,8 +582,15 @@ bool FillAll(DesignDict& design) {
     return true;
   });
   if (!accepted) return false;
-  bool ok = StoreKeelControlPoints(design);
-  ok = FillCurveArea(design) && ok;
+  bool ok = CatchAll::run(at("StoreKeelControlPoints"), false, [&] {
+    storeKeel(design, *keel);
+    return true;
+  });
+  ok = CatchAll::run(at("FillCurveArea"), false, [&] {
+         fillCurveArea(*area, *keel);
+         return true;
+       }) &&
+       ok;
   ok = FillDeckProfile(design) && ok;
   ok = FillBirdSideSeamline(design) && ok;
   ok = FillWaterline(design) && ok;
