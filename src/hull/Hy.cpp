@@ -57,6 +57,22 @@ void requireWaterlineEnds(std::int64_t length, std::int64_t enter, std::int64_t 
                .arg(length));
 }
 
+// Numeric::RoundToInt64Checked (halves away from zero) for the samples of
+// the per-millimetre loops, with the same results: the common case inline,
+// the checked form, with its report, only for NaN, infinities and values
+// beyond 2^62.
+std::int64_t roundSample(double x) {
+  constexpr double kTwo62 = 4611686018427387904.0;
+  if (!(std::fabs(x) < kTwo62)) return Numeric::RoundToInt64Checked(x);
+  std::int64_t t = static_cast<std::int64_t>(x);  // toward zero, exact here
+  const double f = x - static_cast<double>(t);    // exact: x less its whole part
+  if (f >= 0.5)
+    ++t;
+  else if (f <= -0.5)
+    --t;
+  return t;
+}
+
 void logRange(const char* fn, const char* which, double x) {
   SysLog::write(QStringLiteral("Hy.") + QLatin1String(fn) + QStringLiteral(" passed an unacceptable value for xLen which is ") +
                 QLatin1String(which) + QString::number(x, 'g', 17));
@@ -236,7 +252,7 @@ double keelAt(const KeelKeys& k, double x) {
 
 std::vector<std::int64_t> sampleKeel(const KeelKeys& k) {
   std::vector<std::int64_t> a(size_t(k.length) + 1);
-  for (std::int64_t i = 0; i <= k.length; ++i) a[size_t(i)] = Numeric::RoundToInt64Checked(keelAt(k, double(i)) * 100.0);
+  for (std::int64_t i = 0; i <= k.length; ++i) a[size_t(i)] = roundSample(keelAt(k, double(i)) * 100.0);
   return a;
 }
 
@@ -333,7 +349,7 @@ AreaResult computeAreas(const AreaKeys& k, const std::vector<std::int64_t>& keel
   r.areas.assign(n + 1, 0);
   double moment = 0.0;
   for (std::int64_t i = k.enter + 1; i <= k.leave - 1; ++i) {
-    const std::int64_t a = Numeric::RoundToInt64Checked((f * w[size_t(i)] + 2.0 * double(slab.half[size_t(i)]) / 100.0) * 100.0);
+    const std::int64_t a = roundSample((f * w[size_t(i)] + 2.0 * double(slab.half[size_t(i)]) / 100.0) * 100.0);
     r.areas[size_t(i)] = a;
     moment += (double(a) / 100.0) * double(i);
   }
@@ -460,7 +476,7 @@ bool FillWaterline(const DesignDict& design) {
   return CatchAll::run(at("FillWaterline"), false, [&] {
     const WaterlineKeys k = readWaterline(design, true);
     std::vector<std::int64_t> a(size_t(k.lengthWhole) + 1);
-    for (std::int64_t i = 0; i <= k.lengthWhole; ++i) a[size_t(i)] = Numeric::RoundToInt64Checked(waterlineAt(k, double(i)) * 100.0);
+    for (std::int64_t i = 0; i <= k.lengthWhole; ++i) a[size_t(i)] = roundSample(waterlineAt(k, double(i)) * 100.0);
     waL = std::move(a);
     return true;
   });
@@ -479,9 +495,9 @@ bool FillBirdSideSeamline(DesignDict& design) {
     std::int64_t low = 1999999999;
     for (std::int64_t i = 0; i <= n; ++i) {
       const double w = seamAt(k, double(i));
-      plan[size_t(i)] = Numeric::RoundToInt64Checked(w * 100.0);
+      plan[size_t(i)] = roundSample(w * 100.0);
       const double h = double(i) * slope + bow + w * tilt;
-      side[size_t(i)] = Numeric::RoundToInt64Checked(h * 100.0);
+      side[size_t(i)] = roundSample(h * 100.0);
       low = std::min(low, side[size_t(i)]);
     }
     smB = std::move(plan);
