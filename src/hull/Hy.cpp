@@ -64,13 +64,11 @@ void requireWaterlineEnds(std::int64_t length, std::int64_t enter, std::int64_t 
 std::int64_t roundSample(double x) {
   constexpr double kTwo62 = 4611686018427387904.0;
   if (!(std::fabs(x) < kTwo62)) return Numeric::RoundToInt64Checked(x);
-  std::int64_t t = static_cast<std::int64_t>(x);  // toward zero, exact here
-  const double f = x - static_cast<double>(t);    // exact: x less its whole part
-  if (f >= 0.5)
-    ++t;
-  else if (f <= -0.5)
-    --t;
-  return t;
+  const std::int64_t t = static_cast<std::int64_t>(x);  // toward zero, exact here
+  const double f = x - static_cast<double>(t);          // exact: x less its whole part
+  // Without branches: the fractions are as good as random, and a mispredicted
+  // branch per sample costs more than the rounding.
+  return t + std::int64_t(f >= 0.5) - std::int64_t(f <= -0.5);
 }
 
 void logRange(const char* fn, const char* which, double x) {
