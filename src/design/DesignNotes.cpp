@@ -1,6 +1,7 @@
 #include "design/DesignNotes.h"
 
 #include <QChar>
+#include <QList>
 
 namespace DesignNotes {
 

@@ -1,9 +1,12 @@
 #include "geometry/MathByRef.h"
 
+#include <QPointF>
+#include <QString>
 #include <algorithm>
 #include <cmath>
 
 #include "geometry/MathRtrnPt.h"
+#include "util/Dbug.h"
 #include "util/Numeric.h"
 #include "util/SysLog.h"
 
@@ -120,6 +123,12 @@ void ReverseInPlacePtArray(std::vector<Point>& points) { std::reverse(points.beg
 
 namespace {
 
+// The developer's note of the last join, kept for inspection in a debugger.
+QString& lastJoinDebugString() {
+  static QString text;
+  return text;
+}
+
 // Puts one control point on the extension of the line O->E beyond E at
 // distance L. Axis-parallel lines are placed exactly.
 void placeControl(const Point& e, const Point& o, double L, Point& c) {
@@ -188,8 +197,12 @@ bool BezierLineJoin(const Point& E1, const Point& O1, const Point& E2, const Poi
   }
   C1 = c1;
   C2 = c2;
+  lastJoinDebugString() = Dbug::CreateDebugString(QPointF(E1.x, E1.y), QPointF(E2.x, E2.y), QPointF(C1.x, C1.y),
+                                                  QPointF(C2.x, C2.y));
   return true;
 }
+
+const QString& LastJoinDebugString() { return lastJoinDebugString(); }
 
 bool EndCrossbarAtTriangleApex(Point& A, Point& B, const Point& apex, const Point& Q, const Point& R, double h) {
   if (!finite(apex) || !finite(Q) || !finite(R) || !std::isfinite(h)) {

@@ -2,6 +2,7 @@
 // Helpers that deliver their results through the caller's variables
 // (out-parameters). A helper that refuses its input leaves them untouched
 // and, where a caller must know, answers false.
+#include <QString>
 #include <cstdint>
 #include <vector>
 
@@ -47,6 +48,9 @@ void ReverseInPlacePtArray(std::vector<Point>& points);
 // line given twice (when checkIdentical), and non-finite coordinates.
 bool BezierLineJoin(const Point& E1, const Point& O1, const Point& E2, const Point& O2, Point& C1, Point& C2,
                     double fraction, bool shrink, bool checkIdentical);
+// The developer's debug string of the last join that placed its points: E1,
+// E2, C1 and C2, each "x•y🕴". Nothing in the program reads it.
+const QString& LastJoinDebugString();
 
 // The ends of a segment of half-length h centred on the apex of triangle
 // apex-Q-R, at right angles to the bisector of the apex angle: A the end

@@ -75,7 +75,7 @@ bool ClampAnglesToCaps(DesignDict& kd) {
     storeWhole(kd, key, held);
     changed = true;
   }
-  if (changed) UWXS::MarkOutOfDate();
+  if (changed) UWXS::MarkOutOfDateAndCheckHeld(kd);
   return changed;
 }
 

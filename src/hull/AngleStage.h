@@ -65,8 +65,8 @@ std::int64_t AngleAfterPress(std::int64_t value, bool up, std::int64_t cap);
 void ApplyAngle(DesignDict& kd, const QString& key, std::int64_t degrees);
 
 // Brings both stored angles within 0 and their caps (a design file may hold
-// any value). Writes, and discards the solved sections, only when a value
-// changes; answers whether one did.
+// any value). Writes, discards the solved sections and checks what the new
+// ones hold, only when a value changes; answers whether one did.
 bool ClampAnglesToCaps(DesignDict& kd);
 
 // ---- the limit construction ----

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "geometry/BezData.h"
 #include "geometry/MathMethods.h"
@@ -54,6 +55,20 @@ void requireWaterlineEnds(std::int64_t length, std::int64_t enter, std::int64_t 
                .arg(enter)
                .arg(leave)
                .arg(length));
+}
+
+// Numeric::RoundToInt64Checked (halves away from zero) for the samples of
+// the per-millimetre loops, with the same results: the common case inline,
+// the checked form, with its report, only for NaN, infinities and values
+// beyond 2^62.
+std::int64_t roundSample(double x) {
+  constexpr double kTwo62 = 4611686018427387904.0;
+  if (!(std::fabs(x) < kTwo62)) return Numeric::RoundToInt64Checked(x);
+  const std::int64_t t = static_cast<std::int64_t>(x);  // toward zero, exact here
+  const double f = x - static_cast<double>(t);          // exact: x less its whole part
+  // Without branches: the fractions are as good as random, and a mispredicted
+  // branch per sample costs more than the rounding.
+  return t + std::int64_t(f >= 0.5) - std::int64_t(f <= -0.5);
 }
 
 void logRange(const char* fn, const char* which, double x) {
@@ -235,7 +250,7 @@ double keelAt(const KeelKeys& k, double x) {
 
 std::vector<std::int64_t> sampleKeel(const KeelKeys& k) {
   std::vector<std::int64_t> a(size_t(k.length) + 1);
-  for (std::int64_t i = 0; i <= k.length; ++i) a[size_t(i)] = Numeric::RoundToInt64Checked(keelAt(k, double(i)) * 100.0);
+  for (std::int64_t i = 0; i <= k.length; ++i) a[size_t(i)] = roundSample(keelAt(k, double(i)) * 100.0);
   return a;
 }
 
@@ -332,7 +347,7 @@ AreaResult computeAreas(const AreaKeys& k, const std::vector<std::int64_t>& keel
   r.areas.assign(n + 1, 0);
   double moment = 0.0;
   for (std::int64_t i = k.enter + 1; i <= k.leave - 1; ++i) {
-    const std::int64_t a = Numeric::RoundToInt64Checked((f * w[size_t(i)] + 2.0 * double(slab.half[size_t(i)]) / 100.0) * 100.0);
+    const std::int64_t a = roundSample((f * w[size_t(i)] + 2.0 * double(slab.half[size_t(i)]) / 100.0) * 100.0);
     r.areas[size_t(i)] = a;
     moment += (double(a) / 100.0) * double(i);
   }
@@ -458,7 +473,7 @@ std::int64_t riHighestDeck(const DesignDict& design) {
 std::vector<std::int64_t> SampleWaterline(const DesignDict& design) {
   const WaterlineKeys k = readWaterline(design, true);
   std::vector<std::int64_t> a(size_t(k.lengthWhole) + 1);
-  for (std::int64_t i = 0; i <= k.lengthWhole; ++i) a[size_t(i)] = Numeric::RoundToInt64Checked(waterlineAt(k, double(i)) * 100.0);
+  for (std::int64_t i = 0; i <= k.lengthWhole; ++i) a[size_t(i)] = roundSample(waterlineAt(k, double(i)) * 100.0);
   return a;
 }
 
@@ -482,9 +497,9 @@ bool FillBirdSideSeamline(DesignDict& design) {
     std::int64_t low = 1999999999;
     for (std::int64_t i = 0; i <= n; ++i) {
       const double w = seamAt(k, double(i));
-      plan[size_t(i)] = Numeric::RoundToInt64Checked(w * 100.0);
+      plan[size_t(i)] = roundSample(w * 100.0);
       const double h = double(i) * slope + bow + w * tilt;
-      side[size_t(i)] = Numeric::RoundToInt64Checked(h * 100.0);
+      side[size_t(i)] = roundSample(h * 100.0);
       low = std::min(low, side[size_t(i)]);
     }
     smB = std::move(plan);
@@ -494,11 +509,16 @@ bool FillBirdSideSeamline(DesignDict& design) {
   });
 }
 
+namespace {
+void storeKeel(DesignDict& design, const KeelKeys& k) {
+  if (k.bow) ProfileHull::StoreBowControlPoints(design, *k.bow);
+  if (k.stern) ProfileHull::StoreSternControlPoints(design, *k.stern);
+}
+}  // namespace
+
 bool StoreKeelControlPoints(DesignDict& design) {
   return CatchAll::run(at("StoreKeelControlPoints"), false, [&] {
-    const KeelKeys k = readKeel(design, false, true);
-    if (k.bow) ProfileHull::StoreBowControlPoints(design, *k.bow);
-    if (k.stern) ProfileHull::StoreSternControlPoints(design, *k.stern);
+    storeKeel(design, readKeel(design, false, true));
     return true;
   });
 }
@@ -525,19 +545,23 @@ bool FillUW_HalfSlab(const DesignDict& design) {
   });
 }
 
+namespace {
+void fillCurveArea(const AreaKeys& ak, const KeelKeys& kk) {
+  std::vector<std::int64_t> keel = sampleKeel(kk);
+  Slab slab = computeSlab(keel, kk.enter, kk.leave, kk.length);
+  AreaResult r = computeAreas(ak, keel, slab, maxUnderwaterCrossX_Area);
+  htHP = std::move(keel);
+  uwHalfSlab = std::move(slab.half);
+  slabVolumeBothSides = slab.volume;
+  maxUnderwaterCrossX_Area = r.peak;
+  uwA = std::move(r.areas);
+  centerBuoyHy = r.centre;
+}
+}  // namespace
+
 bool FillCurveArea(const DesignDict& design) {
   return CatchAll::run(at("FillCurveArea"), false, [&] {
-    const AreaKeys ak = readArea(design, true);
-    const KeelKeys kk = readKeel(design, true);
-    std::vector<std::int64_t> keel = sampleKeel(kk);
-    Slab slab = computeSlab(keel, kk.enter, kk.leave, kk.length);
-    AreaResult r = computeAreas(ak, keel, slab, maxUnderwaterCrossX_Area);
-    htHP = std::move(keel);
-    uwHalfSlab = std::move(slab.half);
-    slabVolumeBothSides = slab.volume;
-    maxUnderwaterCrossX_Area = r.peak;
-    uwA = std::move(r.areas);
-    centerBuoyHy = r.centre;
+    fillCurveArea(readArea(design, true), readKeel(design, true));
     return true;
   });
 }
@@ -561,9 +585,14 @@ bool FillDeckProfile(const DesignDict& design) {
 }
 
 bool FillAll(DesignDict& design) {
+  // The keel's overhangs are derived once here and serve the check, the
+  // stored control points and the keel line alike: nothing between them
+  // changes the values they come from.
+  std::optional<AreaKeys> area;
+  std::optional<KeelKeys> keel;
   const bool accepted = CatchAll::run(at("FillAll"), false, [&] {
-    readArea(design, true);
-    readKeel(design, true);
+    area = readArea(design, true);
+    keel = readKeel(design, true, true);
     readSeam(design, true);
     readWaterline(design, true);
     HullKeys::real(design, "SeamAngleDeg");
@@ -571,8 +600,15 @@ bool FillAll(DesignDict& design) {
     return true;
   });
   if (!accepted) return false;
-  bool ok = StoreKeelControlPoints(design);
-  ok = FillCurveArea(design) && ok;
+  bool ok = CatchAll::run(at("StoreKeelControlPoints"), false, [&] {
+    storeKeel(design, *keel);
+    return true;
+  });
+  ok = CatchAll::run(at("FillCurveArea"), false, [&] {
+         fillCurveArea(*area, *keel);
+         return true;
+       }) &&
+       ok;
   ok = FillDeckProfile(design) && ok;
   ok = FillBirdSideSeamline(design) && ok;
   ok = FillWaterline(design) && ok;

@@ -233,7 +233,7 @@ WriteBackResult WriteBack(DesignDict& kd, const QString& deckPtsText, bool userM
     }
     if (refilled) {
       Pyl::UpdateAncillaryDataAllPolylines();
-      UWXS::MarkOutOfDate();
+      UWXS::MarkOutOfDateAndCheckHeld(kd);
       r.anythingRefilled = true;
     }
   });

@@ -116,7 +116,8 @@ struct WriteBackResult {
 // it dips under the seam, lifted by heights only; the keel line with its
 // strip and the curve of areas; the seam in plan and side view; the
 // waterline. When any group was refilled, the polylines' derived data is
-// updated and the underwater sections are marked out of date.
+// updated, the underwater sections are marked out of date and what they
+// hold is checked (a shortfall goes to the log).
 //
 // userMadeChange false: nothing at all is written or refilled. A deck text
 // with an odd number of values is refused with one log line and "DeckPts"

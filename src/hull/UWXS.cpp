@@ -778,6 +778,11 @@ HeldDisplacement CheckHeldDisplacement(const DesignDict& kd) {
   }
 }
 
+HeldDisplacement MarkOutOfDateAndCheckHeld(const DesignDict& kd) {
+  MarkOutOfDate();
+  return CheckHeldDisplacement(kd);
+}
+
 void ExitAngleSmooth(const DesignDict& kd) {
   CatchAll::run(at("ExitAngleSmooth"), [&] {
     const auto last = std::int64_t(acUWA.size()) - 1;

@@ -73,6 +73,11 @@ struct HeldDisplacement {
   bool shortfall = false;  // held < 99 % of asked
 };
 HeldDisplacement CheckHeldDisplacement(const DesignDict& kd);
+// After a change of the design that the sections follow: marks the table
+// out of date and checks at once what the rebuilt sections hold, so that a
+// shortfall is logged when the change causes it (once per change), not first
+// when the curve-of-areas stage next asks.
+HeldDisplacement MarkOutOfDateAndCheckHeld(const DesignDict& kd);
 
 }  // namespace UWXS
 

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "geometry/MathByRef.h"
+#include "geometry/MathRtrnDou.h"
 #include "geometry/MathRtrnPts.h"
 #include "hull/HullKeys.h"
 #include "hull/Hy.h"
@@ -87,7 +88,8 @@ std::vector<Point> bezierRight(const DesignDict& kd, std::int64_t p) {
   out.reserve(21);
   for (int k = 0; k <= 20; ++k) {
     const double t = k / 20.0;
-    out.push_back({((ax * t + bx) * t + cx) * t + dx, ((ay * t + by) * t + cy) * t + dy});
+    out.push_back({MathRtrnDou::BezierX_1Ax2Bx3Cx4Dx5t(ax, bx, cx, dx, t),
+                   MathRtrnDou::BezierY_1Ay2By3Cy4Dy5t(ay, by, cy, dy, t)});
   }
   if (!allFinite(out)) throw InvalidArgumentException(QStringLiteral("\"DeckBezierShallow\" is not a finite number."));
   return out;

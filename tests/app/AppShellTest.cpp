@@ -210,7 +210,9 @@ class ResizesAfterOpening : public QObject {
 // content under the menu bar) is the size its layout is drawn for.
 TEST_F(AppShell, AStageWindowOpensAtTheSizeTheManagerKeeps) {
   const QSize kept = front()->size();
-  for (std::int64_t stage : {WindowManager::DeckHullProfile, WindowManager::CrossX, WindowManager::Angle, WindowManager::Slice}) {
+  for (std::int64_t stage : {WindowManager::CurveArea, WindowManager::DeckHullProfile, WindowManager::Waterline,
+                             WindowManager::Seamline, WindowManager::CrossX, WindowManager::Angle,
+                             WindowManager::ThreeD, WindowManager::Slice}) {
     ResizesAfterOpening resizes;
     app->WM->WindowChange(stage);
     QApplication::processEvents();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QString>
 #include <cmath>
 
 #include "geometry/MathByRef.h"
@@ -24,6 +25,21 @@ TEST(BezierLineJoin, PlacesControlPointsOnTheLinesBeyondTheirEnds) {
   ASSERT_TRUE(MathByRef::BezierLineJoin({0, 0}, {-1, -1}, {10, 0}, {11, -1}, c1, c2, 0.5, false, true));
   expectNear(c1, {5 / std::sqrt(2.0), 5 / std::sqrt(2.0)}, 1e-12);
   expectNear(c2, {10 - 5 / std::sqrt(2.0), 5 / std::sqrt(2.0)}, 1e-12);
+}
+
+TEST(BezierLineJoin, KeepsTheDebugStringOfItsEndAndControlPoints) {
+  Point c1{-1, -1}, c2{-1, -1};
+  ASSERT_TRUE(MathByRef::BezierLineJoin({0, 0}, {0, -10}, {30, 40}, {30, 50}, c1, c2, 0.3, false, true));
+  // E1, E2, then the control points as placed; x and y joined by a bullet.
+  EXPECT_EQ(MathByRef::LastJoinDebugString(),
+            QString::fromUtf8("0\u20220\U0001F57430\u202240\U0001F5740\u202215\U0001F57430\u202225\U0001F574"));
+  ASSERT_TRUE(MathByRef::BezierLineJoin({0.5, 0}, {-1, 0}, {10, 2.25}, {10, 3}, c1, c2, 0.3, false, true));
+  EXPECT_TRUE(MathByRef::LastJoinDebugString().startsWith(QString::fromUtf8("0.5\u20220\U0001F57410\u20222.25\U0001F574")))
+      << MathByRef::LastJoinDebugString().toStdString();
+  // A refused join places nothing and leaves the last string.
+  const QString before = MathByRef::LastJoinDebugString();
+  EXPECT_FALSE(MathByRef::BezierLineJoin({1, 1}, {0, 0}, {1, 1}, {2, 0}, c1, c2, 0.3, false, true));
+  EXPECT_EQ(MathByRef::LastJoinDebugString(), before);
 }
 
 TEST(BezierLineJoin, ShrinksPassByPassUntilTheControlsStopOvershooting) {

@@ -30,4 +30,17 @@ TEST_F(HyFaults, KeelPolylineFlatLiesAtTheFractionalDraft) {
   EXPECT_EQ(keel[34], (Point{4750, -98.4}));
 }
 
+TEST_F(HyFaults, KeelOverhangsAreDerivedOncePerFill) {
+  // Low hull-profile shape values leave a construction line parallel to the
+  // stem line, which the derivation logs as a pair each time it runs.
+  for (const char* key : {"HP_B", "HP_MB", "HP_S", "HP_MS"}) kd.set(key, 10);
+  auto parallelLines = [&] { return int(log.lines().filter("lines are parallel").size()); };
+  ASSERT_TRUE(Hy::FillCurveArea(kd));
+  const int perDerivation = parallelLines();
+  ASSERT_GT(perDerivation, 0);
+  ASSERT_TRUE(Hy::FillAll(kd));
+  EXPECT_EQ(parallelLines(), 2 * perDerivation);
+  EXPECT_TRUE(recorder.reports.isEmpty());
+}
+
 }  // namespace

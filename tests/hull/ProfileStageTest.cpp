@@ -269,11 +269,34 @@ TEST_F(ProfileWriteBack, KeelLineChangesRefillTheKeelLine) {
     EXPECT_EQ(ChangeDetector::lastP_htHP, ChangeDetector::rsParameters_htHP(kd)) << c.key;
     EXPECT_EQ(Hy::waL != waL, c.waterline) << c.key;
     EXPECT_FALSE(ChangeDetector::IsGroupChanged(kd, ChangeDetector::Group::waL)) << c.key;
-    EXPECT_FALSE(UWXS::isInitialized) << c.key;
+    // The sections solved for the old keel are gone; the table is rebuilt
+    // for the new one as its held displacement is checked.
+    EXPECT_FALSE(UWXS::isUptoDate_acUWA) << c.key;
+    EXPECT_TRUE(UWXS::isInitialized && UWXS::isUptoDate_acUWA_cm) << c.key;
     EXPECT_TRUE(recorder.reports.isEmpty()) << c.key;
     // The flat bottom lies at minus the draft (mm × 100).
     EXPECT_EQ(*std::min_element(Hy::htHP.begin(), Hy::htHP.end()), -100 * kd.int64("Draft")) << c.key;
   }
+}
+
+TEST_F(ProfileWriteBack, AShortfallTheDraftCausesIsLoggedOnceAsTheStageCloses) {
+  // Full keel shapes: at a draft of 300 mm the sections still hold 99 % of
+  // the displacement (99.2 %), at 40 mm no longer (98.3 %).
+  for (const char* key : {"HP_B", "HP_MB", "HP_S", "HP_MS"}) kd.set(key, 10);
+  kd.set("HullEndFlat", 4350);
+  kd.set("Draft", 300);
+  ASSERT_TRUE(HullRebuild::FromDesign(kd));
+  ASSERT_FALSE(UWXS::CheckHeldDisplacement(kd).shortfall);
+  auto heldLines = [&] { return int(log.lines().filter("CheckHeldDisplacement").size()); };
+  ASSERT_EQ(heldLines(), 0);
+
+  kd.set("Draft", 40);
+  ASSERT_TRUE(ProfileStage::WriteBack(kd, kd.text("DeckPts"), true).anythingRefilled);
+  EXPECT_EQ(heldLines(), 1);
+  // The curve-of-areas stage asks again about the same change: no second line.
+  EXPECT_TRUE(CurveAreaStage::HeldDisplacementNow(kd).shortfall);
+  EXPECT_EQ(heldLines(), 1);
+  EXPECT_TRUE(recorder.reports.isEmpty());
 }
 
 TEST_F(ProfileWriteBack, SeamHeightRefillsDeckSeamAndKeel) {

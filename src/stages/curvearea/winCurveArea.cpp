@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -53,39 +52,6 @@ constexpr Color kLeaveShadeResized{0xFF8C00};
 constexpr double kShadeOpacity = 20.0;
 constexpr std::int64_t kSegments = 25;
 
-// The canvas as the curve-of-areas model sees it: pixel coordinates.
-class CanvasLink : public CurveAreaCanvas {
- public:
-  explicit CanvasLink(cnIsotropic* c) : c_(c) {}
-  std::int64_t Width() const override { return c_->width(); }
-  std::int64_t Height() const override { return c_->height(); }
-  void AddLineSeg_LUC(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, double opacity,
-                      Color colour, double width) override {
-    c_->AddLineSeg_LUC(qint64(x1), qint64(y1), qint64(x2), qint64(y2), opacity, colour, width);
-  }
-  void LineUnderConstructAdd(std::int64_t n) override { c_->LineUnderConstructAdd(n); }
-  void DrawRectangleCorners(double x1, double y1, double x2, double y2, double borderOpacity, Color borderColour,
-                            double borderWidth, double fillOpacity, Color fillColour) override {
-    c_->DrawRectangleCorners(x1, y1, x2, y2, borderOpacity, borderColour, borderWidth, fillOpacity, fillColour);
-  }
-  Group2D& g2D_CurveLines1() override { return *c_->g2D_CurveLines1; }
-  Group2D& g2D_Rectangles() override { return *c_->g2D_Rectangles; }
-  void SetCanvasValues(std::int64_t xZeroPix, std::int64_t xMax) override {
-    c_->xZeroPix = xZeroPix;
-    c_->xMax = xMax;
-  }
-  void BackdropLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, Color colour) override {
-    if (auto img = c_->backdrop()) {
-      QPainter p(img.get());
-      p.setPen(QColor(colour.red(), colour.green(), colour.blue()));
-      p.drawLine(int(x1), int(y1), int(x2), int(y2));
-    }
-  }
-
- private:
-  cnIsotropic* c_;
-};
-
 void showReadout(ccTitleAskInt* c, std::int64_t v) {
   c->valNow = v;
   c->labMetric()->setText(c->showMetric());
@@ -121,7 +87,7 @@ winCurveArea::winCurveArea(QWidget* parent)
   CatchAll::run(method("RecalcEverything"), [&] { CurveAreaStage::ClampStageValues(KD()); });
   SetUpStageFrame(QSize(kDesignWidth, kDesignHeight));
   CreateControls();
-  resize(kDesignWidth, kDesignHeight);
+  ResizeToBoard(QSize(kDesignWidth, kDesignHeight));
 }
 
 winCurveArea::~winCurveArea() = default;
@@ -208,7 +174,7 @@ void winCurveArea::CreateControls() {
   cnvCA_ = new cnIsotropic;
   place(cnvCA_, "cnvCA", {20, 20, 1240, 320}, A::All);
   cnvCA_->setFocusPolicy(Qt::NoFocus);
-  canvasLink_ = std::make_unique<CanvasLink>(cnvCA_);
+  drawing_ = std::make_unique<CurveAreaDrawing>(*cnvCA_);
   connect(cnvCA_, &cnIsotropic::Open_Instance, this, &winCurveArea::cnvCA_Open_Instance);
 
   cc4Val_ = new ccFourValuesMinimal;
@@ -305,14 +271,14 @@ void winCurveArea::Resized() {
 
 void winCurveArea::DrawPicture(Color bowShade, Color sternShade) {
   DrawBackgroundActiveArea(cnvCA_);
-  CA.DrawEnterLeaveShade(*canvasLink_, KD(), kShadeOpacity, bowShade, sternShade);
-  CA.DrawCurveOfAreas(*canvasLink_, KD(), 100.0, kBlack, 1.0, kSegments);
+  CA.DrawEnterLeaveShade(*drawing_, KD(), kShadeOpacity, bowShade, sternShade);
+  CA.DrawCurveOfAreas(*drawing_, KD(), 100.0, kBlack, 1.0, kSegments);
   cnvCA_->PaintFire(true);
 }
 
 void winCurveArea::DrawCurve() {
-  CA.DrawCurveOfAreas(*canvasLink_, KD(), 100.0, kBlack, 1.0, kSegments);
-  CA.FadeAwayOldCurves(*canvasLink_);
+  CA.DrawCurveOfAreas(*drawing_, KD(), 100.0, kBlack, 1.0, kSegments);
+  CA.FadeAwayOldCurves(*drawing_);
 }
 
 void winCurveArea::WriteBack() {
@@ -441,7 +407,7 @@ void winCurveArea::tiRefresh_Action() {
       SetUp_cnvCA();
       lengthHasChanged = false;
     }
-    CA.FadeAwayOldCurves(*canvasLink_);
+    CA.FadeAwayOldCurves(*drawing_);
     cnvCA_->PaintFire(true);
   });
 }
@@ -470,8 +436,8 @@ void winCurveArea::Test5Code() {
                 [&] {
                   cnvCA_->LineUnderConstructAdd(1);
                   DrawBackgroundActiveArea(cnvCA_);
-                  CA.DrawEnterLeaveShade(*canvasLink_, KD(), kShadeOpacity, kEnterShadeResized, kLeaveShadeResized);
-                  CA.DrawCurveOfAreas(*canvasLink_, KD(), 100.0, kBlack, 1.0, kSegments);
+                  CA.DrawEnterLeaveShade(*drawing_, KD(), kShadeOpacity, kEnterShadeResized, kLeaveShadeResized);
+                  CA.DrawCurveOfAreas(*drawing_, KD(), 100.0, kBlack, 1.0, kSegments);
                   cnvCA_->PaintFire(true);
                 });
 }
@@ -504,8 +470,8 @@ void winCurveArea::ccLength_NeedRedraw() {
     userChangedValueDuringSession = true;
     DesignDict& kd = KD();
     CurveAreaStage::ApplyLength(kd, ccLength_->valNow);
-    CA.RemoveOldShade(*canvasLink_);
-    CA.DrawEnterLeaveShade(*canvasLink_, kd, kShadeOpacity, kEnterShadeOpening, kLeaveShadeOpening);
+    CA.RemoveOldShade(*drawing_);
+    CA.DrawEnterLeaveShade(*drawing_, kd, kShadeOpacity, kEnterShadeOpening, kLeaveShadeOpening);
     Recompute();
     DrawCurve();
     cnvCA_->PaintFire(true);

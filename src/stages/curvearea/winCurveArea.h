@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "canvas/CurveAreaDrawing.h"
 #include "hull/CurveArea.h"
 #include "stages/common/AnchoredLayout.h"
 #include "stages/common/StageWindowBase.h"
@@ -159,7 +160,7 @@ class winCurveArea : public StageWindowBase {
 
   QWidget* board_ = nullptr;
   AnchoredLayout layout_{QSize(kDesignWidth, kDesignHeight)};
-  std::unique_ptr<CurveAreaCanvas> canvasLink_;
+  std::unique_ptr<CurveAreaDrawing> drawing_;
   // The note and the name reach the fields only when the opening gets that
   // far; closing writes back only what was loaded.
   bool textsLoaded_ = false;

@@ -114,7 +114,7 @@ winSeamline::winSeamline(QWidget* parent)
     : StageWindowBase(kWin, QStringLiteral("Seamline"), StageIds::Seamline, false, parent) {
   SetUpStageFrame(QSize(kDesignWidth, kDesignHeight));
   CreateControls();
-  resize(kDesignWidth, kDesignHeight);
+  ResizeToBoard(QSize(kDesignWidth, kDesignHeight));
 }
 
 winSeamline::~winSeamline() = default;
@@ -212,10 +212,14 @@ void winSeamline::Event_Opening() {
 
 void winSeamline::Resized() {
   if (!isOpened()) return;  // the opening draws the first picture
+  Dbug::MicroRecordStart();
   SysLog::write(QStringLiteral(" • Resize Not Ignored"));
   cnvOverhead_->ClearAllVectorDrawings();
   cnvSide_->ClearAllVectorDrawings();
+  SysLog::write(QStringLiteral(" • winSeamline Resized"));
+  Dbug::MicroRecordEndToDigest(QStringLiteral("Clear Drawinging"));
   SetUpBothOverSide();
+  Dbug::MicroRecordStart();
   SysLog::write(QStringLiteral(" • Resize all done"));
 }
 
@@ -234,10 +238,18 @@ void winSeamline::WriteBack() {
 // ---- View set-up ----
 
 void winSeamline::SetUpBothOverSide() {
+  // Each step is timed into the developer's digest.
+  Dbug::MicroRecordStart();
   Setup_cnvOverhead();
+  Dbug::MicroRecordEndToDigest(QStringLiteral("SetupOverhead"));
+  Dbug::MicroRecordStart();
   SetUp_cnvSide();
+  Dbug::MicroRecordEndToDigest(QStringLiteral("SetupSide"));
+  Dbug::MicroRecordStart();
   DrawBowSeam(100.0, kBlack, 1.0, SeamlineStage::kSteps);
   DrawSternSeam(100.0, kBlack, 1.0, SeamlineStage::kSteps);
+  Dbug::MicroRecordEndToDigest(QStringLiteral("SeamBow and Stern"));
+  Dbug::DigestToDisk(QStringLiteral("EndResized"));
   cnvOverhead_->PaintFire(true);
 }
 

@@ -47,7 +47,7 @@ win3D::win3D(QWidget* parent)
     : StageWindowBase(kWin, QStringLiteral("3D"), StageIds::ThreeD, /*fixedTitle=*/true, parent) {
   SetUpStageFrame(QSize(kDesignWidth, kDesignHeight));
   CreateControls();
-  resize(kDesignWidth, kDesignHeight);
+  ResizeToBoard(QSize(kDesignWidth, kDesignHeight));
   // The view's own stage has no menu command here.
   BindMenu(QStringLiteral("Visualize3D"), [] { return false; });
   Event_MenuBarSelected();

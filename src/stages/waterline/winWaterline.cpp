@@ -55,7 +55,7 @@ winWaterline::winWaterline(QWidget* parent)
     : StageWindowBase(kWin, QStringLiteral("Waterline"), StageIds::Waterline, false, parent) {
   SetUpStageFrame(QSize(kDesignWidth, kDesignHeight));
   CreateControls();
-  resize(kDesignWidth, kDesignHeight);
+  ResizeToBoard(QSize(kDesignWidth, kDesignHeight));
 }
 
 winWaterline::~winWaterline() = default;

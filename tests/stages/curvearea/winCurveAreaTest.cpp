@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 
 #include "app/App.h"
 #include "app/MainMenuBar.h"
@@ -302,6 +303,67 @@ TEST_F(CurveAreaWindow, MenusAndChooser) {
 }
 
 }  // namespace
+
+TEST_F(CurveAreaWindow, AMidshipCoefficientReachingOneIsMarkedRed) {
+  // A midship section that fills the whole box of waterline width and draft
+  // is marked, as is any above it; just short of 1 reads "1" in black.
+  // The draft at which the tutor design's midship coefficient is exactly 1:
+  // from the coefficient's inverse proportion to the draft, then stepped by
+  // the last place until the model gives 1 itself.
+  double draft = kd().dbl("Draft");
+  CurveArea ca;
+  ca.CalcFundamental(kd());
+  draft *= ca.midshipCoef;
+  for (int step = 0; step < 64; ++step) {
+    kd().set("Draft", draft);
+    ca.CalcFundamental(kd());
+    if (ca.midshipCoef == 1.0) break;
+    draft = std::nextafter(draft, ca.midshipCoef > 1.0 ? 1e9 : 0.0);
+  }
+  ASSERT_EQ(ca.midshipCoef, 1.0);
+  HullRebuild::FromDesign(kd());
+  winCurveArea* w = open();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->CA.midshipCoef, 1.0);
+  QLabel* readout = w->ccMidShipCoef()->labData();
+  EXPECT_EQ(readout->text(), "1.000");
+  EXPECT_EQ(readout->palette().color(QPalette::WindowText), QColor(0xFF, 0x00, 0x00));
+  w->CA.midshipCoef = std::nextafter(1.0, 0.0);
+  w->DisplayCalculatedValues();
+  EXPECT_EQ(readout->text(), "1");
+  EXPECT_EQ(readout->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+TEST_F(CurveAreaWindow, ResizedCanvasShowsItsShadesBackgroundAndCurve) {
+  winCurveArea* w = open();
+  ASSERT_NE(w, nullptr);
+  w->resize(1400, 900);
+  QApplication::processEvents();
+  cnIsotropic* c = w->cnvCA();
+  const int W = c->width(), H = c->height();
+  auto column = [&](std::int64_t mm) { return int(5 + std::llround(double(mm) * (W - 10) / 5000.0)); };
+  const QImage img = c->renderImage();
+  ASSERT_EQ(img.size(), QSize(W, H));
+  // Ahead of "Enter" the light sea green shade, behind "Leave" the dark
+  // orange one, over the waterline only the pale background; outside the
+  // 5-pixel margin nothing.
+  const QColor bow = img.pixelColor(column(100), H / 2), stern = img.pixelColor(column(4990), H / 2);
+  EXPECT_GT(bow.green(), bow.red());
+  EXPECT_GT(bow.blue(), bow.red());
+  EXPECT_GT(stern.red(), stern.green());
+  EXPECT_GT(stern.green(), stern.blue());
+  const QColor middle = img.pixelColor(column(1500), H - 20);
+  EXPECT_EQ(middle.red(), middle.green());
+  EXPECT_EQ(middle.green(), middle.blue());
+  EXPECT_LT(middle.red(), 255);
+  EXPECT_GT(middle.red(), 230);
+  EXPECT_EQ(img.pixelColor(2, H / 2), QColor(Qt::white));
+  // The curve's peak at "LocMaxArea" on the top row of the margin.
+  int peak = 255;
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dy = -1; dy <= 1; ++dy) peak = std::min(peak, qGray(img.pixel(column(3200) + dx, 5 + dy)));
+  EXPECT_LT(peak, 60);
+}
 
 TEST_F(CurveAreaWindow, ImpossibleResultsAreMarkedRed) {
   const QColor red(0xFF, 0x00, 0x00);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -30,6 +31,7 @@
 #include "hull/UWXS.h"
 #include "stages/seamline/winSeamline.h"
 #include "util/CD.h"
+#include "util/Dbug.h"
 #include "util/MsgCtr.h"
 #include "util/ScriptedDialogService.h"
 
@@ -306,6 +308,29 @@ TEST_F(SeamlineWindow, ResizeRedrawsOnceUnlessIgnored) {
   auto cap = w->cnvOverhead()->dObject2D->Value("OverheadView");
   ASSERT_TRUE(cap);
   EXPECT_EQ(cap->X, w->cnvOverhead()->width() - 10);
+}
+
+TEST_F(SeamlineWindow, ResizeTimesItsStepsIntoTheDigest) {
+  winSeamline* w = open();
+  ASSERT_NE(w, nullptr);
+  Dbug::ResetForTests();
+  // Every reading of the counter moves it on by a millisecond, so each lap
+  // (start, the timed step, end) reads as one millisecond.
+  double counter = 0.0;
+  const Dbug::MicroCounter old = Dbug::setMicroCounter([&] { return counter += 1000.0; });
+  w->resize(w->width() + 100, w->height() + 100);
+  QApplication::processEvents();
+  Dbug::setMicroCounter(old);
+  const QStringList lines = Dbug::debugDigest().split('\n', Qt::SkipEmptyParts);
+  QStringList labels;
+  for (const QString& line : lines) {
+    const QRegularExpressionMatch m =
+        QRegularExpression(QString::fromUtf8("^\\d*\\.\\d{6} \u2022 (.*): \\.001000$")).match(line);
+    EXPECT_TRUE(m.hasMatch()) << line.toStdString();
+    labels << m.captured(1);
+  }
+  EXPECT_EQ(labels, (QStringList{"Clear Drawinging", "SetupOverhead", "SetupSide", "SeamBow and Stern"}));
+  EXPECT_TRUE(Dbug::debugDigest().endsWith('\n'));
 }
 
 TEST_F(SeamlineWindow, LeavingRebuildsOnlyWhenTheSeamChanged) {
