@@ -83,7 +83,7 @@ double widthCurve(double a, double u, double m, double e) {
   u = std::clamp(u, 0.0, 1.0);  // a fractional x between the whole and real maximum
   const double p = 2.0 / (100.0 / m);
   const double qq = (100.0 / e) / 2.0;
-  return a * std::pow(1.0 - std::pow(u, p), qq) + 2.0;
+  return a * Numeric::PowUnitBase(1.0 - Numeric::PowUnitBase(u, p), qq) + 2.0;
 }
 
 struct WaterlineKeys {
@@ -187,9 +187,9 @@ double underWater(bool bow, double x, double a, double b, double h, std::int64_t
   }
   const double xc = std::max(a, std::min(x, b));
   const double u = bow ? 1.0 - (xc - a) / span : (xc - a) / span;
-  const double t = std::pow(std::clamp(u, 0.0, 1.0), 1.0 / (100.0 / double(m)));
+  const double t = Numeric::PowUnitBase(std::clamp(u, 0.0, 1.0), 1.0 / (100.0 / double(m)));
   const double s = std::sqrt(std::max(0.0, 1.0 - t * t));
-  return std::pow(s, 100.0 / double(e)) * h;
+  return Numeric::PowUnitBase(s, 100.0 / double(e)) * h;
 }
 
 struct KeelKeys {
@@ -332,10 +332,10 @@ AreaResult computeAreas(const AreaKeys& k, const std::vector<std::int64_t>& keel
       v = p;
     } else if (j < k.locMax) {
       const double u = 1.0 + double(k.enter - j) / double(k.locMax - k.enter);
-      v = p * std::pow(1.0 - std::pow(u, 2.0 / dMB), dB / 2.0);
+      v = p * Numeric::PowUnitBase(1.0 - Numeric::PowUnitBase(u, 2.0 / dMB), dB / 2.0);
     } else {
       const double u = 1.0 + double(j - k.leave) / double(k.leave - k.locMax);
-      v = p * std::pow(1.0 - std::pow(u, 2.0 / dMS), dS / 2.0);
+      v = p * Numeric::PowUnitBase(1.0 - Numeric::PowUnitBase(u, 2.0 / dMS), dS / 2.0);
     }
     w[size_t(j)] = v;
     sum += (w[size_t(j) - 1] + v) / 2.0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -79,3 +80,20 @@ TEST(Numeric, TotalLessPutsNaNLastAndIsIrreflexive) {
 }
 
 }  // namespace
+
+TEST(Numeric, PowUnitBaseFollowsPowOverTheCurvesRange) {
+  // Exact where the curves meet their ends and where an exponent is 1.
+  EXPECT_EQ(Numeric::PowUnitBase(0.0, 0.3), 0.0);
+  EXPECT_EQ(Numeric::PowUnitBase(1.0, 7.5), 1.0);
+  EXPECT_EQ(Numeric::PowUnitBase(0.123456789, 1.0), 0.123456789);
+  // Shape values 10..300 give exponents 0.2..6 and their inverses; the
+  // bases run over the whole unit interval, down to the first millimetre of
+  // a 10 m hull.
+  double worst = 0.0;
+  for (double y : {0.2, 1.0 / 3.0, 0.588, 1.43, 2.9, 6.0, 10.0})
+    for (double x : {1e-4, 0.001, 0.0137, 0.25, 0.5, 0.7071, 0.9, 0.999, 0.99999}) {
+      const double want = std::pow(x, y);
+      worst = std::max(worst, std::fabs(Numeric::PowUnitBase(x, y) - want) / want);
+    }
+  EXPECT_LT(worst, 1e-14);
+}
