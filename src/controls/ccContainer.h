@@ -55,7 +55,7 @@ class ccContainer : public QWidget {
     widget->setParent(this);
     widget->setObjectName(name);
     widget->setGeometry(rect);
-    entries_.push_back({name, widget, anchors, rect, rect});
+    entries_.push_back({name, widget, anchors, rect, rect, QFont(), QFont()});
     widget->show();
     widget->raise();
     return widget;

@@ -281,8 +281,9 @@ class Journey : public ::testing::Test {
       const QString before = DesignText::pretty(design().KD);
       EditStage(leg.stage);
       visit(WindowManager::EnterExit, leg.out);
-      if (leg.stage != WindowManager::ThreeD && leg.stage != WindowManager::Slice)
+      if (leg.stage != WindowManager::ThreeD && leg.stage != WindowManager::Slice) {
         EXPECT_NE(DesignText::pretty(design().KD).toStdString(), before.toStdString()) << "the stage stored nothing";
+      }
     }
   }
 

@@ -42,7 +42,9 @@ TEST(FileTypes, PropertiesOfEachType) {
   EXPECT_TRUE(m2.MacCreator.isEmpty());
   for (const FileTypePtr& t : RegisteredFileTypes()) {
     EXPECT_TRUE(t->Imported) << t->Name.toStdString();
-    if (t != FileTypesCommon::TextThing()) EXPECT_TRUE(t->UTI.isEmpty() && t->ConformsTo.isEmpty());
+    if (t != FileTypesCommon::TextThing()) {
+      EXPECT_TRUE(t->UTI.isEmpty() && t->ConformsTo.isEmpty());
+    }
   }
 }
 

@@ -85,9 +85,10 @@ TEST_F(OldEditionExamine, EachKindOfFileGetsItsReportOrItsMessage) {
     EXPECT_EQ(R::Examine(path, kStamp), c.message);
     EXPECT_TRUE(shown().isEmpty()) << shown().join("|").toStdString();
     EXPECT_EQ(reports(), c.report.isEmpty() ? QStringList() : QStringList{c.report});
-    if (!c.report.isEmpty())
+    if (!c.report.isEmpty()) {
       EXPECT_TRUE(FileTestSupport::readAll(QDir(FileTestSupport::desktop()).filePath(c.report))
                       .startsWith(QString::fromLatin1(c.reportStart)));
+    }
     EXPECT_EQ(FileTestSupport::readAll(path).toUtf8(), c.content);  // the examined file untouched
   }
 }

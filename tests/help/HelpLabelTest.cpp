@@ -93,9 +93,10 @@ TEST(labAsk, NoPageMissingPageBadRuleAndDamagedRecord) {
       ASSERT_EQ(h.log.lines().size(), 1);
       EXPECT_TRUE(h.log.lines().first().endsWith(" • labAsk.MouseUp no specific help has been assigned"));
     }
-    if (c.reported)
+    if (c.reported) {
       EXPECT_TRUE(
           h.reports.first().contains("labAsk.MouseUp\n\nCUSTOM CONTROL: labAsk\nEVENT HANDLER: MouseUp"));
+    }
   }
 }
 

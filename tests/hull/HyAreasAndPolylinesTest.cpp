@@ -28,12 +28,16 @@ TEST_P(HyAreaDesigns, SectionAreasAddUpToTheDisplacement) {
   const double volume = double(kd.int64("Displacement_cm3")) * 1000.0;
   EXPECT_NEAR(integral(Hy::uwA), volume, 0.005 * volume);
   const std::int64_t enter = kd.int64("Enter"), leave = kd.int64("Leave");
-  for (std::int64_t k = 0; k <= kd.int64("Length"); ++k)
-    if (k <= enter || k >= leave) ASSERT_EQ(Hy::uwA[size_t(k)], 0) << k;
+  for (std::int64_t k = 0; k <= kd.int64("Length"); ++k) {
+    if (k <= enter || k >= leave) {
+      ASSERT_EQ(Hy::uwA[size_t(k)], 0) << k;
+    }
+  }
   // The peak leaves out one side's strip at "LocMaxArea".
   const auto m = size_t(kd.int64("LocMaxArea"));
-  if (std::int64_t(m) > enter && std::int64_t(m) < leave)
+  if (std::int64_t(m) > enter && std::int64_t(m) < leave) {
     EXPECT_NEAR(double(Hy::maxUnderwaterCrossX_Area), double(Hy::uwA[m] - Hy::uwHalfSlab[m]), 2.0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

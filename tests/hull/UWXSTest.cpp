@@ -280,7 +280,9 @@ TEST_P(UWXSDesigns, EveryStationHoldsItsAreaWithinTheLimits) {
     for (const Point& p : pts) {
       ASSERT_GE(p.y, v.drft - slack) << "station " << k << " type " << r.bottomType;
       ASSERT_LE(p.y, slack) << "station " << k << " type " << r.bottomType;
-      if (r.bottomType != 13) ASSERT_LE(p.x, v.halfWLW + slack) << "station " << k << " type " << r.bottomType;
+      if (r.bottomType != 13) {
+        ASSERT_LE(p.x, v.halfWLW + slack) << "station " << k << " type " << r.bottomType;
+      }
     }
   }
   EXPECT_TRUE(recorder.reports.isEmpty()) << recorder.reports.join("\n").toStdString();

@@ -23,6 +23,7 @@
 #include "controls/ccTitleAskData.h"
 #include "controls/ccTitleAskInt.h"
 #include "controls/ccTitleAskIntUpDown.h"
+#include "design/DesignText.h"
 #include "design/KayakInfo.h"
 #include "hull/CurveAreaStage.h"
 #include "hull/HullRebuild.h"
@@ -45,7 +46,9 @@ class CurveAreaWindow : public AppFixture {
     QApplication::processEvents();
     auto* w = qobject_cast<winCurveArea*>(app->WM->FrontmostVisibleDocumentWindow());
     EXPECT_NE(w, nullptr);
-    if (w) EXPECT_TRUE(w->isOpened());
+    if (w) {
+      EXPECT_TRUE(w->isOpened());
+    }
     return w;
   }
   void leave(winCurveArea*) {
@@ -232,7 +235,7 @@ TEST_F(CurveAreaWindow, ResizeRedrawsUnlessIgnored) {
 TEST_F(CurveAreaWindow, AnUneditedVisitLeavesTheDesignUnchanged) {
   kd().set("DesignNote", "ends with a line\n");
   kd().set("Designer", "lowercase name ");
-  app->Vesk->RevertSave_Set(app->Vesk->TextualizeKD());
+  app->Vesk->revertJSON = DesignText::pretty(kd());  // as a save records it
   const DesignDict before = kd();
   winCurveArea* w = open();
   ASSERT_NE(w, nullptr);

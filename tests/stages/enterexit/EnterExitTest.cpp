@@ -630,7 +630,9 @@ TEST_F(EnterExit, DesignMenuAndStageChooser) {
     emit w->puChoseWindow()->activated(w->puChoseWindow()->currentIndex());
     QApplication::processEvents();
     EXPECT_EQ(stage(), r.stage) << r.row;
-    if (r.stage == 0) EXPECT_NE(start(), w);  // a fresh start window
+    if (r.stage == 0) {
+      EXPECT_NE(start(), w);  // a fresh start window
+    }
   }
   design().KD.set("Length", 4900);
   toStart();

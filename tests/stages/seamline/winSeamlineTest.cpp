@@ -48,7 +48,9 @@ class SeamlineWindow : public AppFixture {
     QApplication::processEvents();
     auto* w = qobject_cast<winSeamline*>(app->WM->FrontmostVisibleDocumentWindow());
     EXPECT_NE(w, nullptr);
-    if (w) EXPECT_TRUE(w->isOpened());
+    if (w) {
+      EXPECT_TRUE(w->isOpened());
+    }
     return w;
   }
   void leave() {

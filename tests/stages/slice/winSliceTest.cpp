@@ -44,7 +44,9 @@ class SliceWindow : public AppFixture {
     QApplication::processEvents();
     auto* w = qobject_cast<winSlice*>(front());
     EXPECT_NE(w, nullptr);
-    if (w) EXPECT_TRUE(w->isOpened());
+    if (w) {
+      EXPECT_TRUE(w->isOpened());
+    }
     return w;
   }
   QStringList messages() {
