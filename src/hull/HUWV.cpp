@@ -7,6 +7,7 @@
 #include "hull/HullKeys.h"
 #include "hull/Hy.h"
 #include "util/RuntimeException.h"
+#include "util/VectorState.h"
 
 namespace HUWV {
 
@@ -74,8 +75,12 @@ bool CalcValues(const DesignDict& kd, std::int64_t station) {
     if (station >= std::int64_t(a->size()))
       throw OutOfBoundsException(QStringLiteral("The hull arrays do not reach station %1; refill them first.").arg(station));
   const auto k = size_t(station);
-  cur = Compute(double(Hy::uwA[k]) * 0.5 / 100.0, double(Hy::htHP[k]) / 100.0, double(Hy::waL[k]) / 100.0,
-                HullKeys::real(kd, "BottomAngleDegree"), HullKeys::real(kd, "SideAngleDegree"));
+  const double bottom = HullKeys::real(kd, "BottomAngleDegree"), side = HullKeys::real(kd, "SideAngleDegree");
+  // The section's solve that follows runs on cleared wide registers (see
+  // VectorState): the lookups above may leave them marked in use.
+  VectorState::ClearUpperHalves();
+  cur = Compute(double(Hy::uwA[k]) * 0.5 / 100.0, double(Hy::htHP[k]) / 100.0, double(Hy::waL[k]) / 100.0, bottom,
+                side);
   cur.underWA = double(Hy::uwA[k]) / 100.0;
   cur.positionMM = station;
   return true;

@@ -15,6 +15,7 @@
 #include "util/Numeric.h"
 #include "util/RuntimeException.h"
 #include "util/SysLog.h"
+#include "util/VectorState.h"
 
 namespace Hy {
 
@@ -250,6 +251,7 @@ double keelAt(const KeelKeys& k, double x) {
 
 std::vector<std::int64_t> sampleKeel(const KeelKeys& k) {
   std::vector<std::int64_t> a(size_t(k.length) + 1);
+  VectorState::ClearUpperHalves();
   for (std::int64_t i = 0; i <= k.length; ++i) a[size_t(i)] = roundSample(keelAt(k, double(i)) * 100.0);
   return a;
 }
@@ -326,6 +328,7 @@ AreaResult computeAreas(const AreaKeys& k, const std::vector<std::int64_t>& keel
   const auto n = size_t(k.length);
   std::vector<double> w(n + 1, 0.0);
   double sum = 0.0;
+  VectorState::ClearUpperHalves();
   for (std::int64_t j = k.enter + 1; j <= k.leave - 1; ++j) {
     double v;
     if (j == k.locMax) {
@@ -473,6 +476,7 @@ std::int64_t riHighestDeck(const DesignDict& design) {
 std::vector<std::int64_t> SampleWaterline(const DesignDict& design) {
   const WaterlineKeys k = readWaterline(design, true);
   std::vector<std::int64_t> a(size_t(k.lengthWhole) + 1);
+  VectorState::ClearUpperHalves();
   for (std::int64_t i = 0; i <= k.lengthWhole; ++i) a[size_t(i)] = roundSample(waterlineAt(k, double(i)) * 100.0);
   return a;
 }
@@ -495,6 +499,7 @@ bool FillBirdSideSeamline(DesignDict& design) {
     if (!std::isfinite(tilt)) refuse(QStringLiteral("\"SeamAngleDeg\" must lie between -90 and 90 degrees."));
     std::vector<std::int64_t> plan(size_t(n) + 1), side(size_t(n) + 1);
     std::int64_t low = 1999999999;
+    VectorState::ClearUpperHalves();
     for (std::int64_t i = 0; i <= n; ++i) {
       const double w = seamAt(k, double(i));
       plan[size_t(i)] = roundSample(w * 100.0);
@@ -571,6 +576,7 @@ bool FillDeckProfile(const DesignDict& design) {
     const std::int64_t length = HullKeys::whole(design, "Length");
     const std::vector<Point> control = deckControlPoints(design);
     // Centripetal (alpha 5), 100 samples a segment.
+    VectorState::ClearUpperHalves();
     const auto samples = Catmull::TryMultiSegment(control, 5, 100);
     if (!samples) refuse(QStringLiteral("the deck points are not in order from bow to stern."));
     auto values = MathMethods::TryPointArrayEveryIntegerX(*samples, TO_FROM_INTEGER);
