@@ -9,10 +9,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "design/DesignAdoption.h"
 #include "design/DesignFile.h"
+#include "design/DesignText.h"
 #include "design/KayakInfo.h"
-#include "hull/HullRebuild.h"
+#include "hull/DesignOpening.h"
 
 namespace {
 
@@ -44,23 +44,24 @@ LargeDesignFile& largeFile() {
   return file;
 }
 
+// The file opened the way the start window opens one, over a fresh design.
+void openLarge(KayakInfo& k) {
+  k.Fill_KD(QString(), QString(), QString());
+  if (!DesignOpening::FromFile(k, largeFile().path).adopted) std::abort();
+}
+
 KayakInfo openedLarge() {
   KayakInfo k;
-  k.Fill_KD(QString(), QString(), QString());
-  DesignText::ReadResult read = DesignFile::ReadDesignFile(largeFile().path);
-  if (!read.ok || !DesignAdoption::Adopt(k, std::move(read), QStringLiteral("Large.txt")).adopted) std::abort();
+  openLarge(k);
   return k;
 }
 
 void BM_OpenLargeDesign(benchmark::State& state) {
-  const QString path = largeFile().path;
-  state.SetLabel(QStringLiteral("%1 bytes").arg(QFileInfo(path).size()).toStdString());
+  state.SetLabel(QStringLiteral("%1 bytes").arg(QFileInfo(largeFile().path).size()).toStdString());
   for (auto _ : state) {
     KayakInfo k;
-    k.Fill_KD(QString(), QString(), QString());
-    DesignText::ReadResult read = DesignFile::ReadDesignFile(path);
-    benchmark::DoNotOptimize(DesignAdoption::Adopt(k, std::move(read), QStringLiteral("Large.txt")));
-    benchmark::DoNotOptimize(HullRebuild::FromDesign(k.KD));
+    openLarge(k);
+    benchmark::DoNotOptimize(k.KD.size());
   }
 }
 BENCHMARK(BM_OpenLargeDesign)->Unit(benchmark::kMillisecond);

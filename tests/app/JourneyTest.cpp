@@ -8,18 +8,14 @@
 // chooser.
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QMenu>
-#include <QMenuBar>
 #include <QDir>
 #include <QTest>
 #include <functional>
 #include <memory>
 
 #include "app/App.h"
-#include "app/MainMenuBar.h"
 #include "app/WindowManager.h"
 #include "design/DesignText.h"
 #include "design/KayakInfo.h"
@@ -46,6 +42,7 @@
 #include "controls/ccTitleAskIntUpDown.h"
 #include "support/FileTestSupport.h"
 #include "support/ReportRecorder.h"
+#include "support/StageSwitching.h"
 #include "support/WindowCheck.h"
 
 namespace {
@@ -84,47 +81,9 @@ const Route& routeTo(std::int64_t stage) {
   return kRoutes[0];
 }
 
-// Opens the menu holding the item by a click on its title in the window's
-// menu bar, then clicks the item.
-void clickMenuItem(QWidget* window, const char* id) {
-  auto* bar = window->findChild<QMenuBar*>();
-  ASSERT_NE(bar, nullptr);
-  QAction* item = MainMenuBar::Item(bar, QString::fromLatin1(id));
-  ASSERT_NE(item, nullptr) << id;
-  QAction* title = nullptr;
-  for (QAction* top : bar->actions())
-    if (top->menu() && top->menu()->actions().contains(item)) title = top;
-  ASSERT_NE(title, nullptr) << id;
-  WindowCheck::clickAt(bar, bar->actionGeometry(title).center());
-  QApplication::processEvents();
-  QMenu* menu = title->menu();
-  ASSERT_TRUE(menu->isVisible()) << id;
-  ASSERT_TRUE(item->isEnabled()) << id;
-  QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
-}
-
-// The shortcut, pressed in the active window.
-void pressShortcut(QWidget* window, const char* keys) {
-  window->activateWindow();
-  QApplication::setActiveWindow(window);
-  QTest::keySequence(window, QKeySequence(QString::fromLatin1(keys)));
-}
-
-// Opens the window's stage chooser by a click and clicks the row.
-void chooseRow(QWidget* window, const char* row) {
-  auto* chooser = window->findChild<QComboBox*>("puChoseWindow");
-  ASSERT_NE(chooser, nullptr);
-  const int index = chooser->findText(QString::fromLatin1(row));
-  ASSERT_GT(index, 0) << row;
-  WindowCheck::clickAtCentre(chooser);
-  QAbstractItemView* list = chooser->view();
-  ASSERT_TRUE(list->isVisible()) << row;
-  // A release right after the opening click is taken as part of it.
-  QTest::qWait(QApplication::doubleClickInterval() + 50);
-  const QPoint at = list->visualRect(chooser->model()->index(index, 0)).center();
-  QTest::mouseMove(list->viewport(), at);
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-}
+using StageSwitching::chooseStage;
+using StageSwitching::clickMenuItem;
+using StageSwitching::pressShortcut;
 
 // Everything the hull computes from a design, to compare two hulls exactly.
 struct HullPicture {
@@ -189,7 +148,7 @@ class Journey : public ::testing::Test {
     if (way == Way::Shortcut && to.keys)
       pressShortcut(from, to.keys);
     else if (way == Way::Chooser && to.row && hasChooser)
-      chooseRow(from, to.row);
+      chooseStage(from, to.row);
     else
       clickMenuItem(from, to.item);
     QApplication::processEvents();

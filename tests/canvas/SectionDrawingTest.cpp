@@ -136,8 +136,6 @@ TEST_F(SectionDrawingTest, DeckGroupIsFortyJoinedSegments) {
 
 namespace {
 
-// The diagonal lands on the canvas where the mapping puts it, and only on
-// the halves the mode asks for.
 // A hollow bow section bends round a centre far below the canvas: only the
 // arc is drawn, never the radii from its ends to that centre.
 TEST_F(SectionDrawingTest, AnArcSectionDrawsItsArcWithoutRadii) {
@@ -164,6 +162,8 @@ TEST_F(SectionDrawingTest, AnArcSectionDrawsItsArcWithoutRadii) {
   }
 }
 
+// The diagonal lands on the canvas where the mapping puts it, and only on
+// the halves the mode asks for.
 TEST_F(SectionDrawingTest, DiagonalPaintsOnTheChosenHalves) {
   UWXS::acUWA[50].bottomType = 6;
   SectionDrawing::DrawUW(*canvas, 50, 2);

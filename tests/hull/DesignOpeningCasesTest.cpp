@@ -1,7 +1,8 @@
 // Opening a design file as the start window does (DesignOpening::FromFile:
-// read, adopt, rebuild the hull) over a design whose hull is already built: every case from a small
-// file, at most one message, no failure report, a hull built whole for the
-// adopted design, and a save that writes what was adopted.
+// read, adopt, rebuild the hull) over a design whose hull is already built:
+// every case from a small file, at most one message, no failure report, a
+// hull built whole for the adopted design, and a save that writes what was
+// adopted.
 #include <QDir>
 #include <QFile>
 

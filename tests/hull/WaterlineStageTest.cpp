@@ -319,10 +319,9 @@ TEST_F(WaterlineClosing, WaterlineTheCorrectionCannotCureIsLeftAsItWas) {
     const char* what;
     const char* key;
     long long value;
-    bool seam;
   } cases[] = {
-      {"too wide", "MaxWtrWth", 700, false},
-      {"seam widest far forward", "LocMaxSeamWth", 1500, true},
+      {"too wide", "MaxWtrWth", 700},
+      {"seam widest far forward", "LocMaxSeamWth", 1500},
   };
   for (const Case& c : cases) {
     kd = KayakInfo::defaults();

@@ -338,7 +338,10 @@ void winWaterline::cc4Val_NeedRedraw() {
     const WaterlineStage::ShapeValues pressed{cc4Val_->iA, cc4Val_->iB, cc4Val_->iC, cc4Val_->iD};
     const WaterlineStage::ShapeValues held = WaterlineStage::HoldShapeValues(KD(), pressed);
     if (!(held == pressed)) {
-      cc4Val_->iA = held.b, cc4Val_->iB = held.mb, cc4Val_->iC = held.ms, cc4Val_->iD = held.s;
+      cc4Val_->iA = held.b;
+      cc4Val_->iB = held.mb;
+      cc4Val_->iC = held.ms;
+      cc4Val_->iD = held.s;
       cc4Val_->UpdateUI_A();
       cc4Val_->UpdateUI_B();
       cc4Val_->UpdateUI_C();

@@ -305,8 +305,6 @@ TEST_F(CurveAreaWindow, MenusAndChooser) {
   EXPECT_EQ(app->WM->windowNowEnumeration(), WindowManager::DeckHullProfile);
 }
 
-}  // namespace
-
 TEST_F(CurveAreaWindow, AMidshipCoefficientReachingOneIsMarkedRed) {
   // A midship section that fills the whole box of waterline width and draft
   // is marked, as is any above it; just short of 1 reads "1" in black.
@@ -408,3 +406,5 @@ TEST_F(CurveAreaWindow, ImpossibleResultsAreMarkedRed) {
     leave(w);
   }
 }
+
+}  // namespace

@@ -5,10 +5,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QImage>
-#include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
@@ -32,6 +30,7 @@
 
 #include "support/AppFixture.h"
 #include "support/FileTestSupport.h"
+#include "support/StageSwitching.h"
 #include "support/WindowCheck.h"
 
 namespace {
@@ -196,7 +195,6 @@ TEST_F(SliceWindow, AnUnknownDeckTypeIsNamedAndLeavesTheViewsWithoutContours) {
   EXPECT_EQ(count(w->cnvHull()->g2D_CurveLines1), 0);
 }
 
-
 // What the slice window shows: every station's outline and the side view's pixels.
 struct SlicePicture {
   std::vector<std::vector<Point>> outlines;
@@ -219,13 +217,10 @@ class SliceAfterChanges : public SliceWindow {
     winNameDialog::setModalDriver({});
     SliceWindow::TearDown();
   }
-  // A menu command of the window in front, as the user chooses it.
+  // A menu command of the window in front, clicked as the user chooses it.
   void menu(const char* item) {
-    auto* w = qobject_cast<QMainWindow*>(front());
-    ASSERT_NE(w, nullptr) << item;
-    QAction* a = MainMenuBar::Item(w->menuBar(), item);
-    ASSERT_NE(a, nullptr) << item;
-    a->trigger();
+    ASSERT_NE(front(), nullptr) << item;
+    StageSwitching::clickMenuItem(front(), item);
     QApplication::processEvents();
   }
   winEnterExit* start() { return qobject_cast<winEnterExit*>(front()); }
@@ -235,8 +230,10 @@ class SliceAfterChanges : public SliceWindow {
       WindowCheck::pressArrow(arrows, kd().int64(key) < degrees);
     ASSERT_EQ(kd().int64(key), degrees) << key;
   }
+  // In the angle window, reached by its menu item unless it is in front
+  // (its own item is then disabled).
   void angles(std::int64_t side, std::int64_t bottom) {
-    menu("DesignAngle");
+    if (!qobject_cast<winAngle*>(front())) menu("DesignAngle");
     auto* w = qobject_cast<winAngle*>(front());
     ASSERT_NE(w, nullptr);
     angle(w->udAngSide(), "SideAngleDegree", side);
@@ -266,6 +263,9 @@ class SliceAfterChanges : public SliceWindow {
 // sequence is the one that once drew saw-tooth outlines near the bow and the
 // stern on the 20 and 40 mm planes.
 TEST_F(SliceAfterChanges, DrawsTheSamePictureAsTheSavedDesignOpenedFresh) {
+  ASSERT_NE(start(), nullptr);
+  WindowCheck::clickAtCentre(start()->pbPractice());  // the tutor design
+  QApplication::processEvents();
   angles(19, 10);
   menu("Visualize3D");
   menu("VisualizeSlice");
@@ -285,11 +285,8 @@ TEST_F(SliceAfterChanges, DrawsTheSamePictureAsTheSavedDesignOpenedFresh) {
 
   menu("Visualize3D");
   menu("DesignAngle");
-  auto* a = qobject_cast<winAngle*>(front());
-  ASSERT_NE(a, nullptr);
-  QComboBox* chooser = a->puChoseWindow();
-  chooser->setCurrentIndex(chooser->findText("Seamline"));
-  emit chooser->activated(chooser->currentIndex());
+  ASSERT_NE(qobject_cast<winAngle*>(front()), nullptr);
+  StageSwitching::chooseStage(front(), "Seamline");
   QApplication::processEvents();
   ASSERT_EQ(app->WM->windowNowEnumeration(), WindowManager::Seamline);
   menu("DesignPrior");
