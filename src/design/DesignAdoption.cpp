@@ -21,8 +21,8 @@ AdoptOutcome refused(const QString& why) {
 // design before anything of the open one is replaced. What the file itself
 // got wrong (keys given twice, values out of range) goes into one note.
 AdoptOutcome commit(KayakInfo& design, DesignDict dict, const QString& source, QStringList notes,
-                    const QStringList& duplicateKeys = {}) {
-  const QStringList changes = DesignRanges::BringIntoRange(dict);
+                    const RangeCheck& check, const QStringList& duplicateKeys = {}) {
+  const QStringList changes = check ? check(dict) : DesignRanges::BringIntoRange(dict);
   QStringList fileNote;
   if (!duplicateKeys.isEmpty()) fileNote << DuplicateNote(source, duplicateKeys);
   if (!changes.isEmpty()) fileNote << RangeNote(source, changes);
@@ -43,8 +43,11 @@ AdoptOutcome commit(KayakInfo& design, DesignDict dict, const QString& source, Q
   return out;
 }
 
-AdoptOutcome adopt(KayakInfo& design, DesignDict dict, const QString& fileName, const QStringList& duplicateKeys) {
-  if (!DesignFile::CheckValueKinds(dict).isEmpty()) return refused(kCorruptRefusal);
+AdoptOutcome adopt(KayakInfo& design, DesignDict dict, const QString& fileName, const QStringList& duplicateKeys,
+                   const RangeCheck& check) {
+  // The refusal names the value, so the designer can mend the file.
+  const QString kinds = DesignFile::CheckValueKinds(dict);
+  if (!kinds.isEmpty()) return refused(kCorruptRefusal + QLatin1Char(' ') + kinds);
   QStringList notes;
   const QString name = dict.text(QStringLiteral("Name"));
   if (!DesignNameRules::IsReservedName(name) && !DesignNameRules::IsAcceptable(name)) {
@@ -55,7 +58,7 @@ AdoptOutcome adopt(KayakInfo& design, DesignDict dict, const QString& fileName, 
                  .arg(name, ruled);
   }
   DesignFile::SupplyHullControlPoints(dict);
-  return commit(design, std::move(dict), QLatin1Char('"') + fileName + QLatin1Char('"'), std::move(notes),
+  return commit(design, std::move(dict), QLatin1Char('"') + fileName + QLatin1Char('"'), std::move(notes), check,
                 duplicateKeys);
 }
 
@@ -72,21 +75,21 @@ QString DuplicateNote(const QString& source, const QStringList& keys) {
          keys.join(QLatin1Char('\n'));
 }
 
-AdoptOutcome Adopt(KayakInfo& design, DesignText::ReadResult read, const QString& fileName) {
-  return adopt(design, std::move(read.dict), fileName, read.duplicateKeys);
+AdoptOutcome Adopt(KayakInfo& design, DesignText::ReadResult read, const QString& fileName, const RangeCheck& check) {
+  return adopt(design, std::move(read.dict), fileName, read.duplicateKeys, check);
 }
 
-AdoptOutcome Adopt(KayakInfo& design, DesignDict dict, const QString& fileName) {
-  return adopt(design, std::move(dict), fileName, {});
+AdoptOutcome Adopt(KayakInfo& design, DesignDict dict, const QString& fileName, const RangeCheck& check) {
+  return adopt(design, std::move(dict), fileName, {}, check);
 }
 
-AdoptOutcome AdoptRevertPoint(KayakInfo& design) {
+AdoptOutcome AdoptRevertPoint(KayakInfo& design, const RangeCheck& check) {
   if (design.revertJSON.isEmpty()) return {};
   DesignText::ReadResult read = DesignText::read(design.revertJSON);
   if (!read.ok) return refused(QStringLiteral("The last saved state cannot be read: ") + read.error);
   const QString kinds = DesignFile::CheckValueKinds(read.dict);
   if (!kinds.isEmpty()) return refused(QStringLiteral("The last saved state cannot be read: ") + kinds);
-  return commit(design, std::move(read.dict), QStringLiteral("the last saved state"), {});
+  return commit(design, std::move(read.dict), QStringLiteral("the last saved state"), {}, check);
 }
 
 }  // namespace DesignAdoption

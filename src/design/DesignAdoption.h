@@ -11,6 +11,7 @@
 // once.
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "design/DesignDict.h"
 #include "design/DesignText.h"
@@ -25,6 +26,12 @@ struct AdoptOutcome {
 
 namespace DesignAdoption {
 
+// The check that brings a design's values into range, answering one line per
+// value changed. The range table's by default; the hull library adds the
+// ties only the hull can measure (DesignTies::BringIntoRange), and the
+// program opens every design through that.
+using RangeCheck = std::function<QStringList(DesignDict&)>;
+
 // The refusal of a design file that cannot be opened.
 inline const QString kCorruptRefusal = QStringLiteral(
     "The selected QuendrelZ4 design file is corrupted or improperly formatted and cannot be opened.");
@@ -35,15 +42,16 @@ inline const QString kCorruptRefusal = QStringLiteral(
 // points supplied, every value brought into range. On adoption the design's
 // dictionary, deck points and revert point are the adopted design's, and the
 // last-snapshot text is emptied.
-AdoptOutcome Adopt(KayakInfo& design, DesignDict dict, const QString& fileName);
+AdoptOutcome Adopt(KayakInfo& design, DesignDict dict, const QString& fileName, const RangeCheck& check = {});
 // The same for a file as read: the keys the file gives more than once (it
 // is opened with the last value of each) are named in the note on the file.
-AdoptOutcome Adopt(KayakInfo& design, DesignText::ReadResult read, const QString& fileName);
+AdoptOutcome Adopt(KayakInfo& design, DesignText::ReadResult read, const QString& fileName,
+                   const RangeCheck& check = {});
 
 // The design's revert point made the design again, brought into range like
 // an opened file. A silent stop (not adopted, no refusal) when there is no
 // revert point; refused when it cannot be read.
-AdoptOutcome AdoptRevertPoint(KayakInfo& design);
+AdoptOutcome AdoptRevertPoint(KayakInfo& design, const RangeCheck& check = {});
 
 // The one note naming every value brought into range; `source` says whose
 // values they were ("\"Kayak.txt\"").

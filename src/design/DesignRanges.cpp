@@ -73,8 +73,9 @@ Range LocMaxWaterlineWidthRange(std::int64_t enter, std::int64_t leave) {
   const Range inside = LocMaxAreaRange(enter, leave);
   return {std::max(inside.min, kLocMaxWaterlineWidth.min), std::min(inside.max, kLocMaxWaterlineWidth.max)};
 }
-Range LocMaxSeamWidthRange(std::int64_t length) {
-  return {kLocMaxSeamWidth.min, std::min(length - 10, kLocMaxSeamWidth.max)};
+Range LocMaxSeamWidthRange(std::int64_t enter, std::int64_t leave) {
+  const Range inside = LocMaxAreaRange(enter, leave);
+  return {std::max(inside.min, kLocMaxSeamWidth.min), std::min(inside.max, kLocMaxSeamWidth.max)};
 }
 
 Range EnterRange(std::int64_t length, std::int64_t seamHtBow, std::int64_t hullStartFlat) {
@@ -100,14 +101,6 @@ Range FlatStartArrowLimits(std::int64_t enter, std::int64_t leave) {
 }
 Range FlatEndArrowLimits(std::int64_t enter, std::int64_t leave) {
   return {enter + kFlatInsideWaterline, leave - 50};
-}
-
-std::int64_t KeelStripVolumeBound(std::int64_t enter, std::int64_t leave, std::int64_t draft) {
-  const std::int64_t stations = std::max<std::int64_t>(0, leave - enter - 1);
-  return Numeric::ToInt64Checked(std::ceil(4.0 * double(draft) * double(stations) / 1000.0));
-}
-Range DisplacementRange(std::int64_t enter, std::int64_t leave, std::int64_t draft) {
-  return {std::max(kDisplacement.min, KeelStripVolumeBound(enter, leave, draft) + 1), kDisplacement.max};
 }
 
 std::int64_t MaxWaterlineWidthAllowed(std::int64_t maxSeamWidth) { return maxSeamWidth - 2; }
@@ -214,12 +207,9 @@ class Bringer {
 
  private:
   void set(const QString& key, const KDValue* found, KDValue value, const QString& why = QString()) {
-    const QString was = found ? shown(found->isText() ? QLatin1Char('"') + found->toText() + QLatin1Char('"')
-                                                      : found->toText())
-                              : QStringLiteral("missing");
-    const QString now = shown(value.isText() ? QLatin1Char('"') + value.toText() + QLatin1Char('"') : value.toText());
+    QString line = ChangeLine(key, found, value) + why;
     kd_.set(key, std::move(value));
-    lines << key + QStringLiteral(": ") + was + QStringLiteral(" \u2192 ") + now + why;
+    lines << std::move(line);
   }
 
   // The numbers of the list, each rounded to a whole number (a fraction or an
@@ -295,20 +285,26 @@ QString defaultDeckFor(std::int64_t length) {
 
 }  // namespace
 
+QString Shown(const KDValue* value) {
+  if (!value) return QStringLiteral("missing");
+  return shown(value->isText() ? QLatin1Char('"') + value->toText() + QLatin1Char('"') : value->toText());
+}
+
+QString ChangeLine(const QString& key, const KDValue* found, const KDValue& now) {
+  return key + QStringLiteral(": ") + Shown(found) + QStringLiteral(" \u2192 ") + Shown(&now);
+}
+
 QStringList BringIntoRange(DesignDict& kd) {
   Bringer b(kd);
   // Length first: everything below is sized or placed from it.
   const std::int64_t length = b.whole("Length", kLength);
-  // The displacement is checked once, below, against the hull it fills too.
-  for (const FixedRange& f : FixedRanges())
-    if (qstrcmp(f.key, "Displacement_cm3") != 0) b.whole(f.key, f.range);
+  for (const FixedRange& f : FixedRanges()) b.whole(f.key, f.range);
 
   const std::int64_t seamBow = kd.int64(QStringLiteral("SeamHtBow"));
   const std::int64_t seamStern = kd.int64(QStringLiteral("SeamHtStern"));
   const std::int64_t leave = b.whole("Leave", LeaveRange(length, seamStern));
   const std::int64_t enter = b.whole("Enter", EnterRange(length, seamBow));
   b.whole("LocMaxArea", LocMaxAreaRange(enter, leave));
-  b.whole("Displacement_cm3", DisplacementRange(enter, leave, kd.int64(QStringLiteral("Draft"))));
   const std::int64_t start = b.whole("HullStartFlat", FlatStartRange(enter, leave));
   b.whole("HullEndFlat", FlatEndRange(enter, leave, start));
 
@@ -318,7 +314,7 @@ QStringList BringIntoRange(DesignDict& kd) {
     return w > MaxWaterlineWidthAllowed(seam) ? CutWaterlineWidth(seam) : w;
   });
   b.whole("LocMaxWtrWth", LocMaxWaterlineWidthRange(enter, leave));
-  b.whole("LocMaxSeamWth", LocMaxSeamWidthRange(length));
+  b.whole("LocMaxSeamWth", LocMaxSeamWidthRange(enter, leave));
 
   const double draft = kd.dbl(QStringLiteral("Draft"));
   b.whole("SideAngleDegree", SideAngleRange(draft, double(waterline)));

@@ -100,8 +100,10 @@ Range LeaveRange(std::int64_t length, std::int64_t seamHtStern, std::int64_t hul
 // waterline by kLocMaxAreaGap.
 Range LocMaxAreaRange(std::int64_t enter, std::int64_t leave);
 Range LocMaxWaterlineWidthRange(std::int64_t enter, std::int64_t leave);
-// "LocMaxSeamWth" within its control's limits and 10 mm inside the hull.
-Range LocMaxSeamWidthRange(std::int64_t length);
+// "LocMaxSeamWth" within its control's limits and inside the waterline by
+// kLocMaxAreaGap, as the waterline's widest point: a seam widest beyond the
+// waterline's ends would pinch the seam over the waterline.
+Range LocMaxSeamWidthRange(std::int64_t enter, std::int64_t leave);
 // "HullStartFlat" and "HullEndFlat": Enter + 100 to Leave − 100
 // (kFlatInsideWaterline), the end at least kFlatGap aft of the start.
 Range FlatStartRange(std::int64_t enter, std::int64_t leave);
@@ -111,13 +113,6 @@ Range FlatEndRange(std::int64_t enter, std::int64_t leave, std::int64_t flatStar
 // Leave − 50); a press there is brought into the ranges above.
 Range FlatStartArrowLimits(std::int64_t enter, std::int64_t leave);
 Range FlatEndArrowLimits(std::int64_t enter, std::int64_t leave);
-// The keel strip (2 mm each side of the centre line) holds at most its full
-// draft at every station strictly between "Enter" and "Leave": an upper
-// bound, cm³ rounded up, of the volume the curve of areas starts from.
-std::int64_t KeelStripVolumeBound(std::int64_t enter, std::int64_t leave, std::int64_t draft);
-// "Displacement_cm3": its own range, and more than that bound, so the curve
-// of areas always has volume left to shape beyond the strip.
-Range DisplacementRange(std::int64_t enter, std::int64_t leave, std::int64_t draft);
 // The waterline stays at least 2 mm narrower than the seam; a wider one is
 // cut to the largest even width not above MaxSeamWth − 2.
 std::int64_t MaxWaterlineWidthAllowed(std::int64_t maxSeamWidth);
@@ -131,7 +126,9 @@ Range BottomAngleRange(double draft, double maxWaterlineWidth);
 // ---- bringing a design into range ----
 
 // Checks every ranged value once, Length first and each tied value after the
-// values it depends on, and changes only values outside their range: a
+// values it depends on (the ties only the hull can measure, the displacement
+// against the keel strip and the deck against the seam, follow in the hull
+// library: DesignTies), and changes only values outside their range: a
 // missing ranged key, a text or a value that is no finite number gets the
 // default, a fraction goes to the nearest whole number, a value outside its
 // range to the nearer end. "DeckPts" and "SeamTiltPts" must be whole-number
@@ -146,5 +143,11 @@ Range BottomAngleRange(double draft, double maxWaterlineWidth);
 // A design every rule allows is left exactly as it is, kinds included. One
 // line per value changed: key, the value found, the value set.
 QStringList BringIntoRange(DesignDict& kd);
+
+// A value as the lines above show it: a text in quotes, long ones cut with
+// an ellipsis; "missing" for none.
+QString Shown(const KDValue* value);
+// One line of BringIntoRange: "key: found → set".
+QString ChangeLine(const QString& key, const KDValue* found, const KDValue& now);
 
 }  // namespace DesignRanges

@@ -5,6 +5,7 @@
 #include "hull/Hy.h"
 #include "hull/Pyl.h"
 #include "util/Numeric.h"
+#include "util/RuntimeException.h"
 
 namespace CurveAreaStage {
 
@@ -42,15 +43,48 @@ void ClampStageValues(DesignDict& kd) {
   if (d != kDisplacement.clamp(d)) store(kd, "Displacement_cm3", kDisplacement.clamp(d));
 }
 
-void ApplyLength(DesignDict& kd, std::int64_t newLength) {
-  const std::int64_t overhang = readWhole(kd, "Length") - readWhole(kd, "Leave");
-  const std::int64_t length = kLength.clamp(newLength);
-  store(kd, "Length", length);
-  const std::int64_t leave = LeaveRange(length).clamp(length - overhang);
-  store(kd, "Leave", leave);
-  const std::int64_t enter = EnterRange(length).clamp(readWhole(kd, "Enter"));
-  store(kd, "Enter", enter);
-  store(kd, "LocMaxArea", LocMaxAreaRange(enter, leave).clamp(readWhole(kd, "LocMaxArea")));
+std::int64_t ApplyLength(DesignDict& kd, std::int64_t newLength, DesignTies::BroughtAlong* noted) {
+  const std::int64_t from = readWhole(kd, "Length");
+  const std::int64_t overhang = from - readWhole(kd, "Leave");
+  const auto apply = [overhang](DesignDict& d, std::int64_t length) {
+    store(d, "Length", length);
+    const std::int64_t leave = LeaveRange(length).clamp(length - overhang);
+    store(d, "Leave", leave);
+    const std::int64_t enter = EnterRange(length).clamp(readWhole(d, "Enter"));
+    store(d, "Enter", enter);
+    store(d, "LocMaxArea", LocMaxAreaRange(enter, leave).clamp(readWhole(d, "LocMaxArea")));
+  };
+  DesignTies::Hold(kd, from, kLength.clamp(newLength), 10, apply, {QStringLiteral("Length")}, noted);
+  return readWhole(kd, "Length");
+}
+
+Range DisplacementLimits(const DesignDict& kd) {
+  Range r = DisplacementRange(kDisplacement.clamp(readWhole(kd, "Displacement_cm3")));
+  try {
+    r.min = std::max(r.min, DesignTies::LeastDisplacement(kd));
+  } catch (const RuntimeException&) {
+    // No keel line to measure: the control keeps its own limits.
+  }
+  r.max = std::max(r.max, r.min);
+  return r;
+}
+
+std::int64_t ApplyLocMaxArea(DesignDict& kd, std::int64_t pressed, DesignTies::BroughtAlong* noted) {
+  const Range loc = LocMaxAreaRange(readWhole(kd, "Enter"), readWhole(kd, "Leave"));
+  return DesignTies::Press(kd, QStringLiteral("LocMaxArea"), loc.clamp(pressed), 10, noted);
+}
+
+std::int64_t ApplyDisplacement(DesignDict& kd, std::int64_t pressed, DesignTies::BroughtAlong* noted) {
+  return DesignTies::Press(kd, QStringLiteral("Displacement_cm3"), DisplacementLimits(kd).clamp(pressed), 1000,
+                           noted);
+}
+
+void ApplyShapeValues(DesignDict& kd, const ShapeValues& v, DesignTies::BroughtAlong* noted) {
+  const std::int64_t values[] = {v.b, v.mb, v.ms, v.s};
+  const char* keys[] = {"CA_B", "CA_MB", "CA_MS", "CA_S"};
+  for (int i = 0; i < 4; ++i)
+    if (readWhole(kd, keys[i]) != values[i])
+      DesignTies::Press(kd, QString::fromLatin1(keys[i]), DesignRanges::kCurveAreaShape.clamp(values[i]), 1, noted);
 }
 
 void ClampFlats(DesignDict& kd) {

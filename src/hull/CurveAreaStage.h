@@ -13,6 +13,7 @@
 #include "design/DesignDict.h"
 #include "hull/UWXS.h"
 #include "design/DesignRanges.h"
+#include "hull/DesignTies.h"
 
 namespace CurveAreaStage {
 
@@ -41,8 +42,24 @@ void ClampStageValues(DesignDict& kd);
 // Leave) is kept where the limits of "Leave" allow, "Enter" is pulled in when
 // it lies beyond a third of the new length, and "LocMaxArea" stays inside
 // the waterline; so Leave − Enter stays well above zero for every length
-// in kLength.
-void ApplyLength(DesignDict& kd, std::int64_t newLength);
+// in kLength. Everything else tied to the length comes along (DesignTies);
+// the press is held where the waterline would cross the seam. Answers the
+// length the design holds.
+std::int64_t ApplyLength(DesignDict& kd, std::int64_t newLength, DesignTies::BroughtAlong* noted = nullptr);
+
+// The displacement control's limits: 20 % either side of the value the
+// design holds (DisplacementRange), and never below what the keel strip
+// leaves the curve of areas (DesignTies::LeastDisplacement).
+Range DisplacementLimits(const DesignDict& kd);
+// The presses of the location of the largest section, the displacement and
+// the four shape values, each held within its limits; each answers the value
+// the design holds.
+std::int64_t ApplyLocMaxArea(DesignDict& kd, std::int64_t pressed, DesignTies::BroughtAlong* noted = nullptr);
+std::int64_t ApplyDisplacement(DesignDict& kd, std::int64_t pressed, DesignTies::BroughtAlong* noted = nullptr);
+struct ShapeValues {
+  std::int64_t b = 0, mb = 0, ms = 0, s = 0;  // "CA_B", "CA_MB", "CA_MS", "CA_S"
+};
+void ApplyShapeValues(DesignDict& kd, const ShapeValues& v, DesignTies::BroughtAlong* noted = nullptr);
 
 // Keeps "HullStartFlat" and "HullEndFlat" within [Enter + 100, Leave − 100]
 // and the end 20 aft of the start (the design's flat ranges, the rule the

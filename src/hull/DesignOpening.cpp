@@ -6,6 +6,7 @@
 #include "design/DesignFile.h"
 #include "design/DesignText.h"
 #include "design/KayakInfo.h"
+#include "hull/DesignTies.h"
 #include "hull/HullRebuild.h"
 #include "util/CD.h"
 #include "util/FileTools.h"
@@ -46,7 +47,7 @@ AdoptOutcome FromFile(KayakInfo& design, const QString& path) {
         return refused(read.error);
     }
   }
-  AdoptOutcome outcome = DesignAdoption::Adopt(design, std::move(read), info.fileName());
+  AdoptOutcome outcome = DesignAdoption::Adopt(design, std::move(read), info.fileName(), DesignTies::BringIntoRange);
   if (!outcome.adopted) return outcome;
   CD::activeName = design.KD.text(QStringLiteral("Name"));
   CD::startState = CD::StartStateOpened;
@@ -56,7 +57,7 @@ AdoptOutcome FromFile(KayakInfo& design, const QString& path) {
 }
 
 AdoptOutcome FromRevertPoint(KayakInfo& design) {
-  AdoptOutcome outcome = DesignAdoption::AdoptRevertPoint(design);
+  AdoptOutcome outcome = DesignAdoption::AdoptRevertPoint(design, DesignTies::BringIntoRange);
   if (!outcome.adopted) return outcome;
   CD::activeName = design.KD.text(QStringLiteral("Name"));
   HullRebuild::FromDesign(design.KD);

@@ -488,28 +488,49 @@ bool FillWaterline(const DesignDict& design) {
   });
 }
 
+namespace {
+struct SeamSample {
+  std::vector<std::int64_t> plan, side;
+  std::int64_t low = 1999999999;
+};
+
+SeamSample sampleSeam(const DesignDict& design) {
+  const SeamKeys k = readSeam(design, true);
+  const std::int64_t n = k.lengthWhole;
+  const double angle = HullKeys::real(design, "SeamAngleDeg");
+  const double bow = HullKeys::real(design, "SeamHtBow"), stern = HullKeys::real(design, "SeamHtStern");
+  const double slope = (stern - bow) / double(n);
+  const double tilt = std::tan(0.017453293 * angle);
+  if (!std::isfinite(tilt)) refuse(QStringLiteral("\"SeamAngleDeg\" must lie between -90 and 90 degrees."));
+  SeamSample s;
+  s.plan.resize(size_t(n) + 1);
+  s.side.resize(size_t(n) + 1);
+  VectorState::ClearUpperHalves();
+  for (std::int64_t i = 0; i <= n; ++i) {
+    const double w = seamAt(k, double(i));
+    s.plan[size_t(i)] = roundSample(w * 100.0);
+    const double h = double(i) * slope + bow + w * tilt;
+    s.side[size_t(i)] = roundSample(h * 100.0);
+    s.low = std::min(s.low, s.side[size_t(i)]);
+  }
+  return s;
+}
+
+void commitSeam(DesignDict& design, SeamSample&& s) {
+  smB = std::move(s.plan);
+  smS = std::move(s.side);
+  design.set(QStringLiteral("SeamHtLow"), KDValue(static_cast<long long>(Numeric::RoundToInt64Checked(double(s.low) / 100.0))));
+}
+}  // namespace
+
+SeamSamples SampleSeam(const DesignDict& design) {
+  SeamSample s = sampleSeam(design);
+  return {std::move(s.plan), std::move(s.side)};
+}
+
 bool FillBirdSideSeamline(DesignDict& design) {
   return CatchAll::run(at("FillBirdSideSeamline"), false, [&] {
-    const SeamKeys k = readSeam(design, true);
-    const std::int64_t n = k.lengthWhole;
-    const double angle = HullKeys::real(design, "SeamAngleDeg");
-    const double bow = HullKeys::real(design, "SeamHtBow"), stern = HullKeys::real(design, "SeamHtStern");
-    const double slope = (stern - bow) / double(n);
-    const double tilt = std::tan(0.017453293 * angle);
-    if (!std::isfinite(tilt)) refuse(QStringLiteral("\"SeamAngleDeg\" must lie between -90 and 90 degrees."));
-    std::vector<std::int64_t> plan(size_t(n) + 1), side(size_t(n) + 1);
-    std::int64_t low = 1999999999;
-    VectorState::ClearUpperHalves();
-    for (std::int64_t i = 0; i <= n; ++i) {
-      const double w = seamAt(k, double(i));
-      plan[size_t(i)] = roundSample(w * 100.0);
-      const double h = double(i) * slope + bow + w * tilt;
-      side[size_t(i)] = roundSample(h * 100.0);
-      low = std::min(low, side[size_t(i)]);
-    }
-    smB = std::move(plan);
-    smS = std::move(side);
-    design.set(QStringLiteral("SeamHtLow"), KDValue(static_cast<long long>(Numeric::RoundToInt64Checked(double(low) / 100.0))));
+    commitSeam(design, sampleSeam(design));
     return true;
   });
 }
@@ -571,53 +592,98 @@ bool FillCurveArea(const DesignDict& design) {
   });
 }
 
+namespace {
+std::vector<std::int64_t> sampleDeck(const DesignDict& design) {
+  const std::int64_t length = HullKeys::whole(design, "Length");
+  const std::vector<Point> control = deckControlPoints(design);
+  // Centripetal (alpha 5), 100 samples a segment.
+  VectorState::ClearUpperHalves();
+  const auto samples = Catmull::TryMultiSegment(control, 5, 100);
+  if (!samples) refuse(QStringLiteral("the deck points are not in order from bow to stern."));
+  auto values = MathMethods::TryPointArrayEveryIntegerX(*samples, TO_FROM_INTEGER);
+  if (!values) refuse(QStringLiteral("the deck line cannot be sampled per millimetre."));
+  // One element per station, as every other array: a sample that strays
+  // past the stern tip is dropped, a short tail takes the stern height.
+  const std::int64_t sternValue = values->back();
+  values->resize(size_t(length) + 1, sternValue);
+  return std::move(*values);
+}
+
+// Everything FillAll commits, computed first: a design any fill refuses
+// leaves every array as it was.
+struct WholeHull {
+  KeelKeys keel;
+  std::vector<std::int64_t> keelLine;
+  Slab slab;
+  AreaResult areas;
+  std::vector<std::int64_t> deck;
+  SeamSample seam;
+  std::vector<std::int64_t> waterline;
+};
+
+WholeHull sampleWholeHull(const DesignDict& design, bool fallbackLog) {
+  const AreaKeys area = readArea(design, true);
+  WholeHull h{readKeel(design, true, fallbackLog), {}, {}, {}, {}, {}, {}};
+  h.keelLine = sampleKeel(h.keel);
+  h.slab = computeSlab(h.keelLine, h.keel.enter, h.keel.leave, h.keel.length);
+  h.areas = computeAreas(area, h.keelLine, h.slab, maxUnderwaterCrossX_Area);
+  h.deck = sampleDeck(design);
+  h.seam = sampleSeam(design);
+  h.waterline = SampleWaterline(design);
+  return h;
+}
+}  // namespace
+
 bool FillDeckProfile(const DesignDict& design) {
   return CatchAll::run(at("FillDeckProfile"), false, [&] {
-    const std::int64_t length = HullKeys::whole(design, "Length");
-    const std::vector<Point> control = deckControlPoints(design);
-    // Centripetal (alpha 5), 100 samples a segment.
-    VectorState::ClearUpperHalves();
-    const auto samples = Catmull::TryMultiSegment(control, 5, 100);
-    if (!samples) refuse(QStringLiteral("the deck points are not in order from bow to stern."));
-    auto values = MathMethods::TryPointArrayEveryIntegerX(*samples, TO_FROM_INTEGER);
-    if (!values) refuse(QStringLiteral("the deck line cannot be sampled per millimetre."));
-    // One element per station, as every other array: a sample that strays
-    // past the stern tip is dropped, a short tail takes the stern height.
-    const std::int64_t sternValue = values->back();
-    values->resize(size_t(length) + 1, sternValue);
-    htDP = std::move(*values);
+    htDP = sampleDeck(design);
     return true;
   });
+}
+
+std::int64_t SampleKeelStripVolume(const DesignDict& design) {
+  const KeelKeys k = readKeel(design, true);
+  return computeSlab(sampleKeel(k), k.enter, k.leave, k.length).volume;
+}
+
+HullSamples SampleAll(const DesignDict& design) {
+  WholeHull h = sampleWholeHull(design, false);
+  HullSamples out;
+  out.waL = std::move(h.waterline);
+  out.smB = std::move(h.seam.plan);
+  out.smS = std::move(h.seam.side);
+  out.htHP = std::move(h.keelLine);
+  out.htDP = std::move(h.deck);
+  out.uwA = std::move(h.areas.areas);
+  out.stripVolume = h.slab.volume;
+  return out;
 }
 
 bool FillAll(DesignDict& design) {
   // The keel's overhangs are derived once here and serve the check, the
   // stored control points and the keel line alike: nothing between them
-  // changes the values they come from.
-  std::optional<AreaKeys> area;
-  std::optional<KeelKeys> keel;
+  // changes the values they come from. Every array is computed before any is
+  // committed, so a refusal (a displacement the keel strip already fills, a
+  // deck out of order) leaves the previous hull whole.
+  std::optional<WholeHull> hull;
   const bool accepted = CatchAll::run(at("FillAll"), false, [&] {
-    area = readArea(design, true);
-    keel = readKeel(design, true, true);
-    readSeam(design, true);
-    readWaterline(design, true);
-    HullKeys::real(design, "SeamAngleDeg");
-    deckControlPoints(design);
+    hull = sampleWholeHull(design, true);
     return true;
   });
   if (!accepted) return false;
-  bool ok = CatchAll::run(at("StoreKeelControlPoints"), false, [&] {
-    storeKeel(design, *keel);
+  const bool ok = CatchAll::run(at("StoreKeelControlPoints"), false, [&] {
+    storeKeel(design, hull->keel);
     return true;
   });
-  ok = CatchAll::run(at("FillCurveArea"), false, [&] {
-         fillCurveArea(*area, *keel);
-         return true;
-       }) &&
-       ok;
-  ok = FillDeckProfile(design) && ok;
-  ok = FillBirdSideSeamline(design) && ok;
-  ok = FillWaterline(design) && ok;
+  htHP = std::move(hull->keelLine);
+  uwHalfSlab = std::move(hull->slab.half);
+  slabVolumeBothSides = hull->slab.volume;
+  maxUnderwaterCrossX_Area = hull->areas.peak;
+  uwA = std::move(hull->areas.areas);
+  centerBuoyHy = hull->areas.centre;
+  htDP = std::move(hull->deck);
+  commitSeam(design, std::move(hull->seam));
+  waL = std::move(hull->waterline);
   PolyDeckProfile(design, 50);
   PolyHullProfile(design, 20);
   PolySeamBird(20);

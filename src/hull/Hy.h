@@ -67,6 +67,17 @@ bool FillWaterline(const DesignDict& design);
 // FillWaterline would refuse the design.
 std::vector<std::int64_t> SampleWaterline(const DesignDict& design);
 bool FillBirdSideSeamline(DesignDict& design);  // also writes "SeamHtLow"
+// The seam per millimetre as FillBirdSideSeamline commits it (plan: half-
+// width; side: height; same scale), for a design under trial. Throws where
+// the fill would refuse the design.
+struct SeamSamples {
+  std::vector<std::int64_t> plan, side;
+};
+SeamSamples SampleSeam(const DesignDict& design);
+// The keel strip's volume, both sides, mm³ (the figure the curve of areas
+// refuses a displacement at), for a design under trial. Throws where the
+// keel line cannot be built.
+std::int64_t SampleKeelStripVolume(const DesignDict& design);
 // The keel line's overhangs are sampled from the control points their
 // constructions (ProfileHull) give for the design's present values, never
 // from the stored "CP_Hull…" keys, so no stale key makes a loop. This writes
@@ -78,11 +89,18 @@ bool FillHullProfile(const DesignDict& design);  // also refills the keel strip
 bool FillUW_HalfSlab(const DesignDict& design);  // from the present htHP
 bool FillCurveArea(const DesignDict& design);    // refills keel line and strip first
 bool FillDeckProfile(const DesignDict& design);
-// Checks every value once, then runs the fills and samples the five main
+// Computes every array, then commits them all and samples the five main
 // polylines (steps 50, 20, 20, 100, 100). False when the design was refused
-// (nothing changed) or a step failed. The caller then runs
-// Pyl::UpdateAncillaryDataAllPolylines.
+// (nothing changed: the previous hull stays whole) or a step failed. The
+// caller then runs Pyl::UpdateAncillaryDataAllPolylines.
 bool FillAll(DesignDict& design);
+// What FillAll would commit, for a design under trial; nothing is written or
+// reported. Throws where FillAll would refuse the design.
+struct HullSamples {
+  std::vector<std::int64_t> waL, smB, smS, htHP, htDP, uwA;
+  std::int64_t stripVolume = 0;  // keel strip, both sides, mm³
+};
+HullSamples SampleAll(const DesignDict& design);
 
 // ---- Polyline sampling (Pyl must be initialised) ----
 void PolyWaterline(const DesignDict& design, std::int64_t step);

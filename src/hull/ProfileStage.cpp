@@ -111,14 +111,41 @@ Range LeaveRange(const DesignDict& kd) {
   return DesignRanges::LeaveRange(readWhole(kd, "Length"), readWhole(kd, "SeamHtStern"), readWhole(kd, "HullEndFlat"));
 }
 
-std::int64_t ApplyFlatStart(DesignDict& kd, std::int64_t pressed) {
-  return store(kd, "HullStartFlat", FlatStartRange(kd).clamp(pressed));
+namespace {
+std::int64_t press(DesignDict& kd, const char* key, std::int64_t value, std::int64_t grid,
+                   DesignTies::BroughtAlong* noted) {
+  return DesignTies::Press(kd, QString::fromLatin1(key), value, grid, noted);
 }
-std::int64_t ApplyFlatEnd(DesignDict& kd, std::int64_t pressed) {
-  return store(kd, "HullEndFlat", FlatEndRange(kd).clamp(pressed));
+}  // namespace
+
+std::int64_t ApplyFlatStart(DesignDict& kd, std::int64_t pressed, DesignTies::BroughtAlong* noted) {
+  return press(kd, "HullStartFlat", FlatStartRange(kd).clamp(pressed), 10, noted);
 }
-std::int64_t ApplyEnter(DesignDict& kd, std::int64_t pressed) { return store(kd, "Enter", EnterRange(kd).clamp(pressed)); }
-std::int64_t ApplyLeave(DesignDict& kd, std::int64_t pressed) { return store(kd, "Leave", LeaveRange(kd).clamp(pressed)); }
+std::int64_t ApplyFlatEnd(DesignDict& kd, std::int64_t pressed, DesignTies::BroughtAlong* noted) {
+  return press(kd, "HullEndFlat", FlatEndRange(kd).clamp(pressed), 10, noted);
+}
+std::int64_t ApplyEnter(DesignDict& kd, std::int64_t pressed, DesignTies::BroughtAlong* noted) {
+  return press(kd, "Enter", EnterRange(kd).clamp(pressed), 10, noted);
+}
+std::int64_t ApplyLeave(DesignDict& kd, std::int64_t pressed, DesignTies::BroughtAlong* noted) {
+  return press(kd, "Leave", LeaveRange(kd).clamp(pressed), 10, noted);
+}
+std::int64_t ApplyDraft(DesignDict& kd, std::int64_t pressed, DesignTies::BroughtAlong* noted) {
+  return press(kd, "Draft", kDraft.clamp(pressed), 10, noted);
+}
+std::int64_t ApplySeamHeight(DesignDict& kd, bool bow, std::int64_t pressed, DesignTies::BroughtAlong* noted) {
+  return press(kd, bow ? "SeamHtBow" : "SeamHtStern", kSeamHeight.clamp(pressed), 10, noted);
+}
+void ApplyHullShapes(DesignDict& kd, bool bow, std::int64_t a, std::int64_t b, DesignTies::BroughtAlong* noted) {
+  // Both columns are written whichever was pressed.
+  const QString first = QString::fromLatin1(bow ? "HP_B" : "HP_MS");
+  const QString second = QString::fromLatin1(bow ? "HP_MB" : "HP_S");
+  const auto apply = [&](DesignDict& d, std::int64_t) {
+    d.set(first, KDValue(static_cast<long long>(kHullProfileShape.clamp(a))));
+    d.set(second, KDValue(static_cast<long long>(kHullProfileShape.clamp(b))));
+  };
+  DesignTies::Hold(kd, 0, 0, 1, apply, {first, second}, noted);
+}
 
 std::optional<std::int64_t> RaiseEnterForBowSeam(DesignDict& kd) {
   const std::int64_t least =

@@ -18,6 +18,7 @@
 
 #include "design/DesignDict.h"
 #include "design/DesignRanges.h"
+#include "hull/DesignTies.h"
 #include "geometry/Point.h"
 
 namespace ProfileStage {
@@ -54,11 +55,22 @@ Range EnterRange(const DesignDict& kd);
 Range LeaveRange(const DesignDict& kd);
 
 // Each brings the pressed value into its range above, stores it under its
-// key as a whole number (also when unchanged) and answers the value stored.
-std::int64_t ApplyFlatStart(DesignDict& kd, std::int64_t pressed);
-std::int64_t ApplyFlatEnd(DesignDict& kd, std::int64_t pressed);
-std::int64_t ApplyEnter(DesignDict& kd, std::int64_t pressed);
-std::int64_t ApplyLeave(DesignDict& kd, std::int64_t pressed);
+// key as a whole number and answers the value the design holds. The tied
+// values come along (DesignTies: the largest section and both widest points
+// inside the waterline, the displacement above the keel strip, the deck over
+// the seam, the angles within their caps); a press that would make the
+// waterline cross the seam is held at the last value that does not.
+std::int64_t ApplyFlatStart(DesignDict& kd, std::int64_t pressed, DesignTies::BroughtAlong* noted = nullptr);
+std::int64_t ApplyFlatEnd(DesignDict& kd, std::int64_t pressed, DesignTies::BroughtAlong* noted = nullptr);
+std::int64_t ApplyEnter(DesignDict& kd, std::int64_t pressed, DesignTies::BroughtAlong* noted = nullptr);
+std::int64_t ApplyLeave(DesignDict& kd, std::int64_t pressed, DesignTies::BroughtAlong* noted = nullptr);
+// "Draft" within kDraft, "SeamHtBow" or "SeamHtStern" within kSeamHeight
+// (a bow seam raises "Enter" to its bound), and the two hull-profile shape
+// values of one end ("HP_B" and "HP_MB" for the bow, "HP_MS" and "HP_S" for
+// the stern) within kHullProfileShape, by the same rules.
+std::int64_t ApplyDraft(DesignDict& kd, std::int64_t pressed, DesignTies::BroughtAlong* noted = nullptr);
+std::int64_t ApplySeamHeight(DesignDict& kd, bool bow, std::int64_t pressed, DesignTies::BroughtAlong* noted = nullptr);
+void ApplyHullShapes(DesignDict& kd, bool bow, std::int64_t a, std::int64_t b, DesignTies::BroughtAlong* noted = nullptr);
 
 // After a new "SeamHtBow": "Enter" is raised to the bow seam's bound when it
 // lies below it, never lowered. Answers the new "Enter" when it was raised.

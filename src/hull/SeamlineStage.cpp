@@ -45,11 +45,21 @@ std::int64_t SeamWidthAboveWaterline(std::int64_t seamWidth, std::int64_t waterl
   return std::min(waterlineWidth + kSeamOverWaterline, kMaxSeamWidth.max);
 }
 
-std::int64_t ApplyMaxSeamWidth(DesignDict& kd, std::int64_t pressed) {
-  setWhole(kd, "MaxSeamWth", pressed);
-  const std::int64_t held = SeamWidthAboveWaterline(pressed, whole(kd, "MaxWtrWth"));
-  if (held != pressed) setWhole(kd, "MaxSeamWth", held);
-  return held;
+std::int64_t ApplyMaxSeamWidth(DesignDict& kd, std::int64_t pressed, DesignTies::BroughtAlong* noted) {
+  const std::int64_t width = SeamWidthAboveWaterline(kMaxSeamWidth.clamp(pressed), whole(kd, "MaxWtrWth"));
+  return DesignTies::Press(kd, QStringLiteral("MaxSeamWth"), width, 2, noted);
+}
+
+Range LocMaxSeamWidthLimits(const DesignDict& kd) {
+  return DesignRanges::LocMaxSeamWidthRange(whole(kd, "Enter"), whole(kd, "Leave"));
+}
+
+std::int64_t ApplyLocMaxSeamWidth(DesignDict& kd, std::int64_t pressed, DesignTies::BroughtAlong* noted) {
+  return DesignTies::Press(kd, QStringLiteral("LocMaxSeamWth"), LocMaxSeamWidthLimits(kd).clamp(pressed), 10, noted);
+}
+
+std::int64_t ApplySeamAngle(DesignDict& kd, std::int64_t degrees, DesignTies::BroughtAlong* noted) {
+  return DesignTies::Press(kd, QStringLiteral("SeamAngleDeg"), kSeamAngle.clamp(degrees), 1, noted);
 }
 
 double SeamTilt(std::int64_t angleDeg) { return std::tan(double(angleDeg) * kRadPerDeg); }
@@ -119,19 +129,19 @@ ShapeValues ReadShapeValues(const DesignDict& kd) {
   return {whole(kd, "SW_B"), whole(kd, "SW_MB"), whole(kd, "SW_MS"), whole(kd, "SW_S")};
 }
 
-HalvesChanged ApplyShapeValues(DesignDict& kd, const ShapeValues& gauge) {
+HalvesChanged ApplyShapeValues(DesignDict& kd, const ShapeValues& gauge, DesignTies::BroughtAlong* noted) {
   const ShapeValues held = ReadShapeValues(kd);
   HalvesChanged c;
   c.bow = held.b != gauge.b || held.mb != gauge.mb;
   c.stern = held.ms != gauge.ms || held.s != gauge.s;
-  if (c.bow) {
-    setWhole(kd, "SW_B", gauge.b);
-    setWhole(kd, "SW_MB", gauge.mb);
-  }
-  if (c.stern) {
-    setWhole(kd, "SW_MS", gauge.ms);
-    setWhole(kd, "SW_S", gauge.s);
-  }
+  const struct {
+    const char* key;
+    std::int64_t value;
+    bool half;
+  } presses[] = {{"SW_B", gauge.b, c.bow}, {"SW_MB", gauge.mb, c.bow}, {"SW_MS", gauge.ms, c.stern},
+                 {"SW_S", gauge.s, c.stern}};
+  for (const auto& p : presses)
+    if (p.half) DesignTies::Press(kd, QString::fromLatin1(p.key), kShape.clamp(p.value), 1, noted);
   return c;
 }
 

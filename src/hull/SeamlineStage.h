@@ -22,6 +22,7 @@
 
 #include "design/DesignDict.h"
 #include "design/DesignRanges.h"
+#include "hull/DesignTies.h"
 #include "geometry/Point.h"
 
 namespace SeamlineStage {
@@ -50,7 +51,16 @@ inline constexpr std::int64_t kSteps = 25;
 std::int64_t SeamWidthAboveWaterline(std::int64_t seamWidth, std::int64_t waterlineWidth);
 // Stores the pressed width under "MaxSeamWth", applies the rule against
 // "MaxWtrWth" and answers the width the design now holds.
-std::int64_t ApplyMaxSeamWidth(DesignDict& kd, std::int64_t pressed);
+// The tied values come along (DesignTies) and a press that would make the
+// waterline cross the seam anywhere is held at the last width that does not.
+std::int64_t ApplyMaxSeamWidth(DesignDict& kd, std::int64_t pressed, DesignTies::BroughtAlong* noted = nullptr);
+// The location of the widest point, within LocMaxSeamWidthRange, and the
+// seam angle, within kSeamAngle (the deck points come along above the
+// tilted seam), by the same rules. Each answers the value the design holds.
+std::int64_t ApplyLocMaxSeamWidth(DesignDict& kd, std::int64_t pressed, DesignTies::BroughtAlong* noted = nullptr);
+std::int64_t ApplySeamAngle(DesignDict& kd, std::int64_t degrees, DesignTies::BroughtAlong* noted = nullptr);
+// The location control's limits for the design as it stands.
+Range LocMaxSeamWidthLimits(const DesignDict& kd);
 
 // ---- the seam's halves ----
 
@@ -101,8 +111,10 @@ struct HalvesChanged {
   bool stern = false;
 };
 // Writes the gauge's pair of each half whose values differ from the design
-// (both keys of that pair) and answers which halves changed.
-HalvesChanged ApplyShapeValues(DesignDict& kd, const ShapeValues& gauge);
+// (both keys of that pair) and answers which halves changed. A value that
+// would make the waterline cross the seam is held at the last one that does
+// not: the gauge then shows ReadShapeValues.
+HalvesChanged ApplyShapeValues(DesignDict& kd, const ShapeValues& gauge, DesignTies::BroughtAlong* noted = nullptr);
 
 // ---- leaving the stage ----
 

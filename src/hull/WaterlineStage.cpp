@@ -62,17 +62,14 @@ std::vector<Point> MirrorY(const std::vector<Point>& points) {
   return out;
 }
 
-HalvesChanged ApplyShapeValues(DesignDict& kd, const ShapeValues& v) {
+HalvesChanged ApplyShapeValues(DesignDict& kd, const ShapeValues& v, DesignTies::BroughtAlong* noted) {
   HalvesChanged c;
   c.bow = whole(kd, "WW_B") != v.b || whole(kd, "WW_MB") != v.mb;
   c.stern = whole(kd, "WW_MS") != v.ms || whole(kd, "WW_S") != v.s;
-  if (c.bow) {
-    store(kd, "WW_B", v.b);
-    store(kd, "WW_MB", v.mb);
-  }
-  if (c.stern) {
-    store(kd, "WW_MS", v.ms);
-    store(kd, "WW_S", v.s);
+  const std::int64_t values[] = {v.b, v.mb, v.ms, v.s};
+  for (int i = 0; i < 4; ++i) {
+    if ((i < 2 && !c.bow) || (i >= 2 && !c.stern)) continue;
+    DesignTies::Press(kd, QString::fromLatin1(kShapeKeys[i]), kShape.clamp(values[i]), kShapeGrid, noted);
   }
   return c;
 }
@@ -163,22 +160,14 @@ std::optional<std::int64_t> MaxWaterlineLessThanMaxSeam(DesignDict& kd) {
   return cut;
 }
 
-std::int64_t ApplyMaxWidth(DesignDict& kd, std::int64_t pressed) {
-  // Everything is read and held before the press is stored, so a design
-  // without the seam's width keeps its own width too.
-  const std::int64_t seam = whole(kd, "MaxSeamWth");
-  const std::int64_t was = whole(kd, "MaxWtrWth");
-  const std::int64_t held =
-      HoldInsideSeam(kd, QStringLiteral("MaxWtrWth"), was, widthUnderSeam(pressed, seam), kWidthGrid);
-  store(kd, "MaxWtrWth", held);
-  return held;
+std::int64_t ApplyMaxWidth(DesignDict& kd, std::int64_t pressed, DesignTies::BroughtAlong* noted) {
+  const std::int64_t width = widthUnderSeam(pressed, whole(kd, "MaxSeamWth"));
+  return DesignTies::Press(kd, QStringLiteral("MaxWtrWth"), width, kWidthGrid, noted);
 }
 
-std::int64_t ApplyLocMaxWidth(DesignDict& kd, std::int64_t pressed) {
-  const std::int64_t was = whole(kd, "LocMaxWtrWth");
-  const std::int64_t held = HoldInsideSeam(kd, QStringLiteral("LocMaxWtrWth"), was, pressed, kLocationGrid);
-  store(kd, "LocMaxWtrWth", held);
-  return held;
+std::int64_t ApplyLocMaxWidth(DesignDict& kd, std::int64_t pressed, DesignTies::BroughtAlong* noted) {
+  return DesignTies::Press(kd, QStringLiteral("LocMaxWtrWth"), LocMaxWidthRange(kd).clamp(pressed), kLocationGrid,
+                           noted);
 }
 
 ShapeValues HoldShapeValues(const DesignDict& kd, const ShapeValues& pressed) {

@@ -20,6 +20,7 @@
 
 #include "design/DesignDict.h"
 #include "design/DesignRanges.h"
+#include "hull/DesignTies.h"
 #include "geometry/Point.h"
 
 namespace WaterlineStage {
@@ -67,7 +68,7 @@ struct HalvesChanged {
 // ("WW_B", "WW_MB" for the bow; "WW_MS", "WW_S" for the stern) and answers
 // which halves must be redrawn. Both comparisons are made before anything
 // is written.
-HalvesChanged ApplyShapeValues(DesignDict& kd, const ShapeValues& values);
+HalvesChanged ApplyShapeValues(DesignDict& kd, const ShapeValues& values, DesignTies::BroughtAlong* noted = nullptr);
 
 // The location control's limits: those the design's range check gives
 // "LocMaxWtrWth" when a file is opened (inside "Enter" .. "Leave"), so the
@@ -117,11 +118,11 @@ std::optional<std::int64_t> MaxWaterlineLessThanMaxSeam(DesignDict& kd);
 // A press of the width control: the pressed width under the width rule,
 // held inside the seam, stored under "MaxWtrWth". Answers the width the
 // design holds afterwards.
-std::int64_t ApplyMaxWidth(DesignDict& kd, std::int64_t pressed);
+std::int64_t ApplyMaxWidth(DesignDict& kd, std::int64_t pressed, DesignTies::BroughtAlong* noted = nullptr);
 // A press of the location control: the pressed station held inside the
 // seam, stored under "LocMaxWtrWth". The width is left alone. Answers the
 // station the design holds afterwards.
-std::int64_t ApplyLocMaxWidth(DesignDict& kd, std::int64_t pressed);
+std::int64_t ApplyLocMaxWidth(DesignDict& kd, std::int64_t pressed, DesignTies::BroughtAlong* noted = nullptr);
 // The gauge's four values after a press, each that differs from the
 // design's held inside the seam (in the order B, MB, MS, S). Writes nothing.
 ShapeValues HoldShapeValues(const DesignDict& kd, const ShapeValues& pressed);

@@ -23,19 +23,26 @@ namespace {
 // Each library: its folder under src/ (the longest folder that holds a file
 // names its library) and the libraries it builds on directly, as
 // CMakeLists.txt links them. What a library may include is itself and
-// everything below it through this table.
+// everything below it through this table, unless includesOnly narrows it.
+//
+// The window helpers and the help sit beside util: they link the whole core
+// (quendrel_core), because the canvas and the windows above reach the core
+// through them, yet their own files may include nothing of the design or the
+// hull. includesOnly, where given, lists every library besides itself that a
+// library's files may include.
 struct Layer {
   const char* library;
   const char* folder;
   std::vector<const char*> buildsOn;
+  std::vector<const char*> includesOnly = {};
 };
 const std::vector<Layer> kLayers = {
     {"util", "util", {}},
     {"geometry", "geometry", {"util"}},
     {"design", "design", {"util", "geometry"}},
     {"hull", "hull", {"util", "geometry", "design"}},
-    {"util_ui", "util/widgets", {"util", "geometry", "design", "hull"}},
-    {"help", "help", {"util_ui"}},
+    {"util_ui", "util/widgets", {"util", "geometry", "design", "hull"}, {"util", "geometry"}},
+    {"help", "help", {"util_ui"}, {"util_ui", "util", "geometry"}},
     {"canvas", "canvas", {"util_ui"}},
     {"controls", "controls", {"util_ui", "help", "canvas"}},
     {"design_ui", "design/widgets", {"util_ui", "help"}},
@@ -56,20 +63,35 @@ QString libraryOf(const QString& path) {
   return best;
 }
 
-// The libraries a library may include: itself and all it builds on,
-// directly or through another.
-std::set<QString> reachable(const QString& library) {
+const Layer* layerOf(const QString& library) {
+  for (const Layer& l : kLayers)
+    if (library == QString::fromLatin1(l.library)) return &l;
+  return nullptr;
+}
+
+// The libraries a library links: itself and all it builds on, directly or
+// through another.
+std::set<QString> reachedByLink(const QString& library) {
   std::set<QString> seen{library};
   std::vector<QString> open{library};
   while (!open.empty()) {
-    const QString next = open.back();
+    const Layer* l = layerOf(open.back());
     open.pop_back();
-    for (const Layer& l : kLayers)
-      if (next == QString::fromLatin1(l.library))
-        for (const char* below : l.buildsOn)
-          if (seen.insert(QString::fromLatin1(below)).second) open.push_back(QString::fromLatin1(below));
+    if (l)
+      for (const char* below : l->buildsOn)
+        if (seen.insert(QString::fromLatin1(below)).second) open.push_back(QString::fromLatin1(below));
   }
   return seen;
+}
+
+// The libraries a library may include: what it links, or itself and its
+// includesOnly where the table narrows it.
+std::set<QString> reachable(const QString& library) {
+  const Layer* l = layerOf(library);
+  if (!l || l->includesOnly.empty()) return reachedByLink(library);
+  std::set<QString> only{library};
+  for (const char* d : l->includesOnly) only.insert(QString::fromLatin1(d));
+  return only;
 }
 
 // Every include under srcRoot that points above its own library, as
@@ -121,26 +143,35 @@ TEST(Layering, APlantedUpwardIncludeIsFound) {
     f.write(text);
   };
   for (const char* header : {"app/App.h", "hull/Hy.h", "design/KayakInfo.h", "design/widgets/winNameDialog.h",
-                             "util/CD.h", "util/widgets/winShowText.h", "controls/ccTitle.h", "canvas/cnIsotropic.h"})
+                             "util/CD.h", "util/widgets/winShowText.h", "controls/ccTitle.h", "canvas/cnIsotropic.h",
+                             "geometry/Point.h", "help/Help.h"})
     plant(QString::fromLatin1(header), "#pragma once\n");
   // Upward: a stage reaching the application, a core file reaching its own
   // folder's widgets, and one climbing by a relative path; a canvas
-  // including a control sits beside it, not below.
+  // including a control sits beside it, not below. The help and the window
+  // helpers link the core, yet may not include the hull or the design; the
+  // canvas, which reaches the core through them, still may.
   plant("stages/profile/winProfile.cpp", "#include <QWidget>\n#include \"controls/ccTitle.h\"\n  #  include \"app/App.h\"\n");
   plant("design/KayakInfo.cpp", "#include \"design/KayakInfo.h\"\n#include \"widgets/winNameDialog.h\"\n");
   plant("util/CD.cpp", "#include \"CD.h\"\n#include \"../hull/Hy.h\"\n");
-  plant("canvas/cnIsotropic.cpp", "#include \"controls/ccTitle.h\"\n");
-  // Allowed: downward and within a library.
-  plant("util/widgets/winShowText.cpp", "#include \"util/CD.h\"\n#include \"hull/Hy.h\"\n");
+  plant("canvas/cnIsotropic.cpp", "#include \"controls/ccTitle.h\"\n#include \"hull/Hy.h\"\n");
+  plant("help/Help.cpp", "#include \"help/Help.h\"\n#include \"util/widgets/winShowText.h\"\n#include \"hull/Hy.h\"\n");
+  plant("util/widgets/winShowText.cpp",
+        "#include \"util/CD.h\"\n#include \"geometry/Point.h\"\n#include \"design/KayakInfo.h\"\n#include \"../../hull/Hy.h\"\n");
+  // Allowed otherwise: downward and within a library.
   plant("app/App.cpp", "#include \"app/App.h\"\n#include \"design/widgets/winNameDialog.h\"\n");
 
   const QStringList problems = upwardIncludes(dir.path());
   EXPECT_EQ(problems, (QStringList{
                           "canvas/cnIsotropic.cpp -> controls/ccTitle.h (canvas -> controls)",
                           "design/KayakInfo.cpp -> design/widgets/winNameDialog.h (design -> design_ui)",
+                          "help/Help.cpp -> hull/Hy.h (help -> hull)",
                           "stages/profile/winProfile.cpp -> app/App.h (stages -> shell)",
                           "util/CD.cpp -> hull/Hy.h (util -> hull)",
-                      }));
+                          "util/widgets/winShowText.cpp -> design/KayakInfo.h (util_ui -> design)",
+                          "util/widgets/winShowText.cpp -> hull/Hy.h (util_ui -> hull)",
+                      }))
+      << problems.join("\n").toStdString();
 }
 
 // The table above is the link line's: each quendrel_library line of
@@ -169,6 +200,9 @@ TEST(Layering, TheTableIsTheLinkLine) {
     QStringList ours;
     for (const char* d : l.buildsOn) ours << QString::fromLatin1(d);
     EXPECT_EQ(deps, ours);
+    // A narrower include rule stays within what the library links.
+    const std::set<QString> links = reachedByLink(QString::fromLatin1(l.library));
+    for (const char* d : l.includesOnly) EXPECT_TRUE(links.count(QString::fromLatin1(d))) << d;
   }
 }
 

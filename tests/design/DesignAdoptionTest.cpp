@@ -96,18 +96,25 @@ TEST(DesignAdoption, ANameIsCorrectedInANoteOfItsOwn) {
 }
 
 TEST(DesignAdoption, ARefusalLeavesTheDesignUntouched) {
+  // A value of the wrong kind is named, so the designer can mend the file.
+  const QString corrupt = DesignAdoption::kCorruptRefusal;
   const struct {
     const char* what;
     DesignDict file;
+    QString refusal;
   } cases[] = {
-      {"a text where a number belongs", fileWith({{"Length", "long"}})},
-      {"a number where a text belongs", fileWith({{"DeckPts", 5}})},
-      {"no name at all", [] {
+      {"a text where a number belongs", fileWith({{"Length", "5000"}}),
+       corrupt + " The design value \"Length\" should be a number but is a text."},
+      {"a number where a text belongs", fileWith({{"DeckPts", 5}}),
+       corrupt + " The design value \"DeckPts\" should be a text but is a number."},
+      {"no name at all",
+       [] {
          DesignDict d = fileWith({});
          d.remove("Name");
          return d;
-       }()},
-      {"nothing left of the name", fileWith({{"Name", "1234"}})},
+       }(),
+       corrupt + " The design has no name."},
+      {"nothing left of the name", fileWith({{"Name", "1234"}}), corrupt},
   };
   for (const auto& c : cases) {
     KayakInfo k;
@@ -119,7 +126,7 @@ TEST(DesignAdoption, ARefusalLeavesTheDesignUntouched) {
     const auto deck = k.apDeckPts;
     const AdoptOutcome out = DesignAdoption::Adopt(k, c.file, "x.txt");
     EXPECT_FALSE(out.adopted) << c.what;
-    EXPECT_EQ(out.refusal, DesignAdoption::kCorruptRefusal) << c.what;
+    EXPECT_EQ(out.refusal, c.refusal) << c.what;
     EXPECT_TRUE(out.notes.isEmpty()) << c.what;
     EXPECT_TRUE(k.KD == before) << c.what;
     EXPECT_EQ(k.revertJSON, "revert");

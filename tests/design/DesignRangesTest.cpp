@@ -53,7 +53,7 @@ TEST(DesignRanges, EachRangeAtBothEnds) {
       {"SideType", 0, 3},          {"DeckType", 0, 3},          {"SideBezierShallow", 1, 9},
       {"DeckBezierShallow", 1, 9}, {"Hollowness", 20, 45},      {"ArchFlatness", 0, 30},
       {"ArchSharpness", 1, 20},    {"MaxWtrWth", 250, 578},     {"LocMaxWtrWth", 239, 4957},
-      {"LocMaxSeamWth", 150, 4990}, {"SideAngleDegree", 0, 20}, {"BottomAngleDegree", 0, 10},
+      {"LocMaxSeamWth", 239, 4957}, {"SideAngleDegree", 0, 20}, {"BottomAngleDegree", 0, 10},
       {"LocMaxArea", 239, 4957},   {"HullEndFlat", 670, 4867},  {"Enter", 34, 1667, true},
       {"Leave", 3300, 4981, true}, {"HullStartFlat", 329, 4867, true},
       {"Length", 300, 15000, true}, {"MaxSeamWth", 300, 3000, true}, {"SeamHtStern", 10, 1000, true},
@@ -127,7 +127,7 @@ TEST(DesignRanges, MissingRangedKeysGetTheirDefaultsOthersStayMissing) {
 //   Enter: 10 .. 100, bow seam 330 needs 34 or more; 229 -> 100
 //   LocMaxArea: 110 .. 271; the flats 100 mm inside the waterline: 200 .. 181,
 //   crossed, so both flats go to 200
-//   LocMaxWtrWth: 120 .. 271; LocMaxSeamWth: 150 .. 290
+//   LocMaxWtrWth: 120 .. 271; LocMaxSeamWth: 150 .. 271, inside the waterline
 //   deck points: only (60, 430) lies inside a 300 mm hull
 TEST(DesignRanges, ZeroLengthBringsEverythingAlongTheHullWithIt) {
   for (std::int64_t length : {0, -5000}) {
@@ -139,7 +139,7 @@ TEST(DesignRanges, ZeroLengthBringsEverythingAlongTheHullWithIt) {
       std::int64_t want;
     } expected[] = {{"Length", 300},       {"Leave", 281},         {"Enter", 100},
                     {"LocMaxArea", 271},   {"HullStartFlat", 200}, {"HullEndFlat", 200},
-                    {"LocMaxWtrWth", 271}, {"LocMaxSeamWth", 290}};
+                    {"LocMaxWtrWth", 271}, {"LocMaxSeamWth", 271}};
     for (const auto& e : expected) EXPECT_EQ(kd.int64(e.key), e.want) << e.key;
     EXPECT_EQ(kd.text("DeckPts"), "60,430");
     EXPECT_EQ(keysOf(lines), (QStringList{"Length", "Leave", "Enter", "LocMaxArea", "HullStartFlat", "HullEndFlat",

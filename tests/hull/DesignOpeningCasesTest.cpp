@@ -11,6 +11,7 @@
 #include "design/DesignFile.h"
 #include "design/DesignRanges.h"
 #include "hull/DesignOpening.h"
+#include "hull/DesignTies.h"
 #include "hull/HullRebuild.h"
 #include "util/CD.h"
 #include "support/FileTestSupport.h"
@@ -43,20 +44,29 @@ TEST_F(DesignOpeningCasesTest, EveryCaseOpensWithOneMessageAndAWholeHull) {
        {kRangeHeader, "DeckPts: \"60,430,1740.5,5000\" \u2192 \"60,430,1741,2000\""},
        {{"DeckPts", "60,430,1741,2000"}}},
       {"DeckExponents", {kRangeHeader, "DeckPts: \"1e30,5,2000,1e30\" \u2192 \"2000,2000\""}, {{"DeckPts", "2000,2000"}}},
-      {"DeckFractionTooClose", {kRangeHeader, "DeckPts: \"23,27,4.80,200\" \u2192 \"23,27\""}, {{"DeckPts", "23,27"}}},
+      // A point too close to the one before it is dropped, and one under the
+      // seam lifted to 6 mm above it: one line for the deck.
+      {"DeckFractionTooClose", {kRangeHeader, "DeckPts: \"23,27,4.80,200\" \u2192 \"23,334\""}, {{"DeckPts", "23,334"}}},
+      {"DeckUnderSeam",
+       {kRangeHeader, "DeckPts: \"60,430,2000,50,4980,200\" \u2192 \"60,430,2000,236,4980,200\""},
+       {{"DeckPts", "60,430,2000,236,4980,200"}}},
       // An unpaired last value is dropped; the pairs before it stay.
       {"DeckOddCount",
        {kRangeHeader,
         "DeckPts: \"60,430,1740,360,2345\" \u2192 \"60,430,1740,360\" (the last value had no partner and was dropped)"},
        {{"DeckPts", "60,430,1740,360"}}},
-      // The displacement is held against the keel strip of the hull it
-      // fills, after the length, the waterline's ends and the draft.
+      // The displacement is held above what the keel strip of the hull it
+      // fills holds (the figure the curve of areas refuses at), after the
+      // length, the waterline's ends and the draft; then the deck over the
+      // seam of the longer hull.
       {"LongDeepLight",
-       {kRangeHeader, "Leave: 4967 \u2192 9900", "Displacement_cm3: 10000 \u2192 38681"},
-       {{"Length", "15000"}, {"Leave", "9900"}, {"Draft", "1000"}, {"Displacement_cm3", "38681"}}},
-      {"StripJustHeld", {}, {{"Length", "15000"}, {"Draft", "1000"}, {"Displacement_cm3", "38681"}}},
-      {"StripNotHeld", {kRangeHeader, "Displacement_cm3: 38680 \u2192 38681"}, {{"Displacement_cm3", "38681"}}},
-      {"DraftAboveRange", {kRangeHeader, "Draft: 1001 \u2192 1000"}, {{"Draft", "1000"}, {"Displacement_cm3", "38681"}}},
+       {kRangeHeader, "Leave: 4967 \u2192 9900", "Displacement_cm3: 10000 \u2192 35465",
+        "DeckPts: \"60,430,1740,360,2345,310,2800,270,3040,340,4980,200\" \u2192 "
+        "\"60,430,1740,360,2345,310,2800,270,3040,340,4980,246\""},
+       {{"Length", "15000"}, {"Leave", "9900"}, {"Draft", "1000"}, {"Displacement_cm3", "35465"}}},
+      {"StripJustHeld", {}, {{"Length", "15000"}, {"Draft", "1000"}, {"Displacement_cm3", "35465"}}},
+      {"StripNotHeld", {kRangeHeader, "Displacement_cm3: 35464 \u2192 35465"}, {{"Displacement_cm3", "35465"}}},
+      {"DraftAboveRange", {kRangeHeader, "Draft: 1001 \u2192 1000"}, {{"Draft", "1000"}, {"Displacement_cm3", "35465"}}},
       // A key given twice: the later value, and the key named.
       {"LengthTwice",
        {"Some values of \"%1.txt\" are given more than once; the last value given of each is used:", "Length"},
@@ -90,7 +100,7 @@ TEST_F(DesignOpeningCasesTest, EveryCaseOpensWithOneMessageAndAWholeHull) {
     ASSERT_TRUE(again.ok);
     for (const auto& [key, value] : c.values) EXPECT_EQ(again.dict.text(key), value) << key;
     EXPECT_TRUE(again.duplicateKeys.isEmpty());
-    EXPECT_EQ(DesignRanges::BringIntoRange(again.dict), QStringList());
+    EXPECT_EQ(DesignTies::BringIntoRange(again.dict), QStringList());
     EXPECT_EQ(recorder.reports, QStringList());
   }
 }

@@ -44,7 +44,7 @@ TEST_F(ProfileLimits, TutorDesignRanges) {
 TEST_F(ProfileLimits, PressesAreBroughtIntoRangeAndStored) {
   struct Case {
     const char* what;
-    std::int64_t (*apply)(DesignDict&, std::int64_t);
+    std::int64_t (*apply)(DesignDict&, std::int64_t, DesignTies::BroughtAlong*);
     const char* key;
     std::int64_t pressed, stored;
   };
@@ -55,7 +55,7 @@ TEST_F(ProfileLimits, PressesAreBroughtIntoRangeAndStored) {
                         Case{"leave 4980 + Shift", ProfileStage::ApplyLeave, "Leave", 4990, 4981},
                         Case{"leave into the flat", ProfileStage::ApplyLeave, "Leave", 4800, 4850}}) {
     DesignDict d = kd;
-    EXPECT_EQ(c.apply(d, c.pressed), c.stored) << c.what;
+    EXPECT_EQ(c.apply(d, c.pressed, nullptr), c.stored) << c.what;
     EXPECT_EQ(d.value(c.key), KDValue(static_cast<long long>(c.stored))) << c.what;
   }
 }
@@ -78,7 +78,7 @@ TEST_F(ProfileLimits, NeitherStageRewritesWhatTheOtherAllows) {
   };
   // Profile presses of every end and flat, then the curve-of-areas stage's clamp.
   struct Press {
-    std::int64_t (*apply)(DesignDict&, std::int64_t);
+    std::int64_t (*apply)(DesignDict&, std::int64_t, DesignTies::BroughtAlong*);
     std::vector<std::int64_t> values;
   };
   for (const Press& p : {Press{ProfileStage::ApplyEnter, {34, 300, 549, 550, 551, 1667}},
@@ -87,7 +87,7 @@ TEST_F(ProfileLimits, NeitherStageRewritesWhatTheOtherAllows) {
                          Press{ProfileStage::ApplyFlatEnd, {670, 4866, 4867, 4868, 4917}}}) {
     for (std::int64_t v : p.values) {
       DesignDict d = kd;
-      const std::int64_t stored = p.apply(d, v);
+      const std::int64_t stored = p.apply(d, v, nullptr);
       const auto before = flats(d);
       CurveAreaStage::ClampFlats(d);
       EXPECT_EQ(flats(d), before) << v << " stored as " << stored;

@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QShowEvent>
 #include <QTimer>
+#include <algorithm>
+#include <iterator>
 
 #include "design/KayakInfo.h"
 #include "util/CD.h"
@@ -176,7 +178,16 @@ void StageWindowBase::closeEvent(QCloseEvent* event) {
     return;
   }
   CatchAll::run(Where::windowEvent(windowName_, QStringLiteral("Closing")), [&] { WriteBack(); });
+  CatchAll::run(Where::windowEvent(windowName_, QStringLiteral("Closing")), [&] { LeaveWithTies(); });
   event->accept();
+}
+
+void StageWindowBase::LeaveWithTies() {
+  using S = StageIds;
+  static constexpr std::int64_t kEditing[] = {S::CurveArea, S::DeckHullProfile, S::Waterline, S::CrossX, S::Seamline, S::Angle};
+  if (!host() || std::find(std::begin(kEditing), std::end(kEditing), stage_) == std::end(kEditing)) return;
+  const QString message = DesignTies::LeaveStage(design().KD, broughtAlong_);
+  if (!message.isEmpty()) DialogService::instance().message(message, QString());
 }
 
 void StageWindowBase::resizeEvent(QResizeEvent* event) {

@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "hull/DesignTies.h"
 #include "stages/common/StageHost.h"
 
 class KayakInfo;
@@ -94,6 +95,10 @@ class StageWindowBase : public QMainWindow {
   // For a window that opens while it is built: its first show opens nothing.
   void MarkOpened() { opened_ = true; }
 
+  // What this visit's presses brought along; every press rule of an editing
+  // stage takes it, and leaving the stage names it in one message.
+  DesignTies::BroughtAlong* broughtAlong() { return &broughtAlong_; }
+
   // Binds handler to the item (replacing the standard one).
   void BindMenu(const QString& id, std::function<bool()> handler);
 
@@ -111,10 +116,14 @@ class StageWindowBase : public QMainWindow {
 
  private:
   void BindStageMenus();
+  // After the write-back of a stage that edits the design: the opening check
+  // once more and the one message naming what the visit brought along.
+  void LeaveWithTies();
 
   QString windowName_;
   QString stageTitle_;
   std::int64_t stage_;
   bool fixedTitle_;
   bool opened_ = false;
+  DesignTies::BroughtAlong broughtAlong_;
 };

@@ -305,7 +305,7 @@ void winCurveArea::RecalcEverything() {
   CatchAll::run(method("RecalcEverything"), [&] {
     DesignDict& kd = KD();
     CurveAreaStage::ClampStageValues(kd);
-    const auto disp = CurveAreaStage::DisplacementRange(kd.int64("Displacement_cm3"));
+    const auto disp = CurveAreaStage::DisplacementLimits(kd);
     ccDisplacement_->minValue = disp.min;
     ccDisplacement_->maxValue = disp.max;
     Hy::FillCurveArea(kd);
@@ -469,7 +469,7 @@ void winCurveArea::ccLength_NeedRedraw() {
     lengthHasChanged = true;
     userChangedValueDuringSession = true;
     DesignDict& kd = KD();
-    CurveAreaStage::ApplyLength(kd, ccLength_->valNow);
+    CurveAreaStage::ApplyLength(kd, ccLength_->valNow, broughtAlong());
     CA.RemoveOldShade(*drawing_);
     CA.DrawEnterLeaveShade(*drawing_, kd, kShadeOpacity, kEnterShadeOpening, kLeaveShadeOpening);
     Recompute();
@@ -497,10 +497,7 @@ void winCurveArea::ccLocMaxArea_Open_Instance() {
 
 void winCurveArea::ccLocMaxArea_NeedRedraw() {
   CatchAll::run(control("ccLocMaxArea", "NeedRedraw"), [&] {
-    DesignDict& kd = KD();
-    // Held inside the waterline before it is stored.
-    const auto loc = CurveAreaStage::LocMaxAreaRange(kd.int64("Enter"), kd.int64("Leave"));
-    kd.set(QStringLiteral("LocMaxArea"), KDValue(static_cast<long long>(loc.clamp(ccLocMaxArea_->valNow))));
+    CurveAreaStage::ApplyLocMaxArea(KD(), ccLocMaxArea_->valNow, broughtAlong());
     userChangedValueDuringSession = true;
     Recompute();
     DrawCurve();
@@ -513,7 +510,7 @@ void winCurveArea::ccDisplacement_Open_Instance() {
     ccDisplacement_->labTitle()->setText(QStringLiteral("Displacement (kg)"));
     ccDisplacement_->labTitle()->ID = 224;
     const std::int64_t d = KD().int64("Displacement_cm3");
-    const auto range = CurveAreaStage::DisplacementRange(CurveAreaStage::kDisplacement.clamp(d));
+    const auto range = CurveAreaStage::DisplacementLimits(KD());
     ccDisplacement_->minValue = range.min;
     ccDisplacement_->maxValue = range.max;
     ccDisplacement_->unitChoice = 3;
@@ -526,8 +523,7 @@ void winCurveArea::ccDisplacement_Open_Instance() {
 void winCurveArea::ccDisplacement_NeedRedraw() {
   CatchAll::run(control("ccDisplacement", "NeedRedraw"), [&] {
     userChangedValueDuringSession = true;
-    const std::int64_t d = CurveAreaStage::kDisplacement.clamp(ccDisplacement_->valNow);
-    KD().set(QStringLiteral("Displacement_cm3"), KDValue(static_cast<long long>(d)));
+    CurveAreaStage::ApplyDisplacement(KD(), ccDisplacement_->valNow, broughtAlong());
     Recompute();
   });
 }
@@ -582,11 +578,7 @@ void winCurveArea::cc4Val_Open_Instance() {
 
 void winCurveArea::cc4Val_NeedRedraw() {
   CatchAll::run(control("cc4Val", "NeedRedraw"), [&] {
-    DesignDict& kd = KD();
-    kd.set(QStringLiteral("CA_B"), KDValue(static_cast<long long>(cc4Val_->iA)));
-    kd.set(QStringLiteral("CA_MB"), KDValue(static_cast<long long>(cc4Val_->iB)));
-    kd.set(QStringLiteral("CA_MS"), KDValue(static_cast<long long>(cc4Val_->iC)));
-    kd.set(QStringLiteral("CA_S"), KDValue(static_cast<long long>(cc4Val_->iD)));
+    CurveAreaStage::ApplyShapeValues(KD(), {cc4Val_->iA, cc4Val_->iB, cc4Val_->iC, cc4Val_->iD}, broughtAlong());
     DrawCurve();
     userChangedValueDuringSession = true;
     Recompute();

@@ -191,7 +191,11 @@ void winProfile::CreateControls() {
   lbDeckPts_->setRootIsDecorated(false);
   lbDeckPts_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   lbDeckPts_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  lbDeckPts_->setSelectionMode(QAbstractItemView::SingleSelection);
+  // The rows are for reading only: the selected dot is the one the Delete
+  // group names, and a row highlighted or framed by a press would name
+  // another. So no row can be selected, and the list takes no focus.
+  lbDeckPts_->setSelectionMode(QAbstractItemView::NoSelection);
+  lbDeckPts_->setFocusPolicy(Qt::NoFocus);
   lbDeckPts_->setToolTip(QStringLiteral("Position of the Deck Dots that determine the deck profile"));
   labDeckPtList_ = new QLabel(QStringLiteral("Deck Point List"));
   place(labDeckPtList_, "labDeckPtList", {658, 560, 120, 17}, A::BottomRight);
@@ -347,7 +351,8 @@ void winProfile::FlatChanged(bool start) {
   KillPositionInfo();
   DesignDict& kd = KD();
   ccTitleAskIntUpDown* c = start ? ccStartFlat_ : ccEndFlat_;
-  const std::int64_t v = start ? ProfileStage::ApplyFlatStart(kd, c->valNow) : ProfileStage::ApplyFlatEnd(kd, c->valNow);
+  const std::int64_t v = start ? ProfileStage::ApplyFlatStart(kd, c->valNow, broughtAlong())
+                               : ProfileStage::ApplyFlatEnd(kd, c->valNow, broughtAlong());
   showValue(c, v);
   const qint64 x = cnvProfile_->xPixelFromX(double(v));
   const qint64 y = cnvProfile_->yPixelFromY(-kd.dbl("Draft"));
@@ -384,8 +389,8 @@ void winProfile::ccDraft_NeedRedraw() {
   CatchAll::run(control("ccDraft", "NeedRedraw"), [&] {
     userMadeChange = true;
     KillPositionInfo();
-    const std::int64_t draft = ProfileStage::kDraft.clamp(ccDraft_->valNow);
-    KD().set(QStringLiteral("Draft"), KDValue(static_cast<long long>(draft)));
+    const std::int64_t draft = ProfileStage::ApplyDraft(KD(), ccDraft_->valNow, broughtAlong());
+    showValue(ccDraft_, draft);
     const qint64 row = cnvProfile_->yPixelFromY(-double(draft));
     if (auto flat = std::dynamic_pointer_cast<CurveShape>(cnvProfile_->dObject2D->Value(QStringLiteral("FlatBottom")))) {
       auto ghost = std::make_shared<CurveShape>();
@@ -410,14 +415,14 @@ void winProfile::SeamHeightChanged(bool bow) {
   KillPositionInfo();
   DesignDict& kd = KD();
   ccTitleAskIntUpDown* c = bow ? ccBowSeamHt_ : ccSternSeamHt_;
-  const std::int64_t h = c->valNow;
-  kd.set(QString::fromLatin1(bow ? "SeamHtBow" : "SeamHtStern"), KDValue(static_cast<long long>(h)));
-  bool enterMoved = false;
-  if (bow)
-    if (const auto enter = ProfileStage::RaiseEnterForBowSeam(kd)) {
-      showValue(ccEnter_, *enter);
-      enterMoved = true;
-    }
+  const std::int64_t enterBefore = kd.int64("Enter"), leaveBefore = kd.int64("Leave");
+  const std::int64_t h = ProfileStage::ApplySeamHeight(kd, bow, c->valNow, broughtAlong());
+  showValue(c, h);
+  // A seam at either end bounds the waterline's end there.
+  const bool enterMoved = kd.int64("Enter") != enterBefore;
+  const bool leaveMoved = kd.int64("Leave") != leaveBefore;
+  if (enterMoved) showValue(ccEnter_, kd.int64("Enter"));
+  if (leaveMoved) showValue(ccLeave_, kd.int64("Leave"));
   Hy::FillBirdSideSeamline(kd);
   Hy::FillDeckProfile(kd);
   Hy::FillHullProfile(kd);
@@ -432,6 +437,7 @@ void winProfile::SeamHeightChanged(bool bow) {
   DrawSideSeam(100.0, Color(0x000000), 1.0, 25);
   // The marker stands where "Enter" now is, not where it stood before a raise.
   if (enterMoved) WaterlineMarker("Enter", Color(0x008040));
+  if (leaveMoved) WaterlineMarker("Leave", Color(0xFF8000));
   drawHullEnd(bow, 100.0, Color(0x000000), 1.0, 25);
   cnvProfile_->PaintFire(true);
 }
@@ -451,7 +457,7 @@ void winProfile::WaterlineMarker(const char* name, Color fill) {
 void winProfile::ccEnter_NeedRedraw() {
   CatchAll::run(control("ccEnter", "NeedRedraw"), [&] {
     userMadeChange = true;
-    showValue(ccEnter_, ProfileStage::ApplyEnter(KD(), ccEnter_->valNow));
+    showValue(ccEnter_, ProfileStage::ApplyEnter(KD(), ccEnter_->valNow, broughtAlong()));
     WaterlineMarker("Enter", Color(0x008040));
     drawHullEnd(true, 100.0, Color(0x000000), 1.0, 25);
     cnvProfile_->PaintFire(true);
@@ -461,7 +467,7 @@ void winProfile::ccEnter_NeedRedraw() {
 void winProfile::ccLeave_NeedRedraw() {
   CatchAll::run(control("ccLeave", "NeedRedraw"), [&] {
     userMadeChange = true;
-    showValue(ccLeave_, ProfileStage::ApplyLeave(KD(), ccLeave_->valNow));
+    showValue(ccLeave_, ProfileStage::ApplyLeave(KD(), ccLeave_->valNow, broughtAlong()));
     WaterlineMarker("Leave", Color(0xFF8000));
     drawHullEnd(false, 100.0, Color(0x000000), 1.0, 25);
     cnvProfile_->PaintFire(true);
@@ -473,12 +479,7 @@ void winProfile::HullShapeChanged(bool bow) {
   KillPositionInfo();
   DesignDict& kd = KD();
   const ccTwoValues* c = bow ? cc2ValBow_ : cc2ValStern_;
-  const auto store = [&](const char* key, std::int64_t v) {
-    kd.set(QString::fromLatin1(key), KDValue(static_cast<long long>(ProfileStage::kHullProfileShape.clamp(v))));
-  };
-  // Both columns are written whichever was pressed.
-  store(bow ? "HP_B" : "HP_MS", c->iA);
-  store(bow ? "HP_MB" : "HP_S", c->iB);
+  ProfileStage::ApplyHullShapes(kd, bow, c->iA, c->iB, broughtAlong());
   drawHullEnd(bow, 100.0, Color(0x000000), 1.0, 25);
   cnvProfile_->PaintFire(true);
 }

@@ -285,6 +285,7 @@ void winProfile::FillDeckPtsListbox() {
     for (std::int64_t i = 2; i <= n - 3; ++i) {
       auto* row = new QTreeWidgetItem(lbDeckPts_, {ProfileDeckEdit::CentimetreText(apDeckNode[size_t(i)].x),
                                                    ProfileDeckEdit::CentimetreText(apDeckNode[size_t(i)].y)});
+      row->setFlags(Qt::ItemIsEnabled);
       if ((i - 2) % 2 == 0)
         for (int col = 0; col < 2; ++col) row->setBackground(col, QColor(0xED, 0xF3, 0xFE));
     }

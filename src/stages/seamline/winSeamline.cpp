@@ -334,7 +334,17 @@ void winSeamline::DrawSternSeam(double opacity, Color colour, double width, std:
 void winSeamline::DrawBowAndSternSeam() {
   CatchAll::run(method("DrawBowAndSternSeam"), [&] {
     const SeamlineStage::HalvesChanged c =
-        SeamlineStage::ApplyShapeValues(KD(), {cc4Val_->iA, cc4Val_->iB, cc4Val_->iC, cc4Val_->iD});
+        SeamlineStage::ApplyShapeValues(KD(), {cc4Val_->iA, cc4Val_->iB, cc4Val_->iC, cc4Val_->iD}, broughtAlong());
+    // A value held where the waterline would cross the seam: the gauge
+    // shows what the design holds.
+    const SeamlineStage::ShapeValues held = SeamlineStage::ReadShapeValues(KD());
+    if (held != SeamlineStage::ShapeValues{cc4Val_->iA, cc4Val_->iB, cc4Val_->iC, cc4Val_->iD}) {
+      cc4Val_->iA = held.b, cc4Val_->iB = held.mb, cc4Val_->iC = held.ms, cc4Val_->iD = held.s;
+      cc4Val_->UpdateUI_A();
+      cc4Val_->UpdateUI_B();
+      cc4Val_->UpdateUI_C();
+      cc4Val_->UpdateUI_D();
+    }
     if (c.bow) DrawBowSeam(100.0, kBlack, 1.0, SeamlineStage::kSteps);
     if (c.stern) DrawSternSeam(100.0, kBlack, 1.0, SeamlineStage::kSteps);
   });
@@ -364,23 +374,23 @@ void winSeamline::ccMaxSeam_Open_Instance() {
 void winSeamline::ccMaxSeam_NeedRedraw() {
   CatchAll::run(control("ccMaxSeam", "NeedRedraw"), [&] {
     // The read-outs show what the design holds after the rule.
-    showValue(ccMaxSeam_, SeamlineStage::ApplyMaxSeamWidth(KD(), ccMaxSeam_->valNow));
+    showValue(ccMaxSeam_, SeamlineStage::ApplyMaxSeamWidth(KD(), ccMaxSeam_->valNow, broughtAlong()));
     RedrawBothHalves();
   });
 }
 
 void winSeamline::ccLocMaxSeam_Open_Instance() {
   CatchAll::run(control("ccLocMaxSeam", "Open_Instance"), [&] {
-    // Inside the hull as well as within the control's own 150 .. 7000: a
-    // widest station past the stern would turn the stern half inside out.
-    const auto range = DesignRanges::LocMaxSeamWidthRange(KD().int64("Length"));
+    // Inside the waterline as well as within the control's own 150 .. 7000:
+    // a widest station past the stern would turn the stern half inside out.
+    const auto range = SeamlineStage::LocMaxSeamWidthLimits(KD());
     setUpStepper(ccLocMaxSeam_, {"Location Maximum Width", 412, true, range, "LocMaxSeamWth", 10, 10, 50}, KD());
   });
 }
 
 void winSeamline::ccLocMaxSeam_NeedRedraw() {
   CatchAll::run(control("ccLocMaxSeam", "NeedRedraw"), [&] {
-    KD().set(QStringLiteral("LocMaxSeamWth"), KDValue(static_cast<long long>(ccLocMaxSeam_->valNow)));
+    showValue(ccLocMaxSeam_, SeamlineStage::ApplyLocMaxSeamWidth(KD(), ccLocMaxSeam_->valNow, broughtAlong()));
     RedrawBothHalves();
   });
 }
@@ -414,9 +424,9 @@ void winSeamline::ccSeamAngle_NeedRedraw() {
   CatchAll::run(control("ccSeamAngle", "NeedRedraw"), [&] {
     DrawDialLines();
     DesignDict& kd = KD();
-    kd.set(QStringLiteral("SeamAngleDeg"), KDValue(static_cast<long long>(ccSeamAngle_->angleDeg)));
+    const std::int64_t angle = SeamlineStage::ApplySeamAngle(kd, ccSeamAngle_->angleDeg, broughtAlong());
     // Only the side view depends on the angle; the plan caches stay.
-    caches_.Retilt(kd, ccSeamAngle_->angleDeg);
+    caches_.Retilt(kd, angle);
     DrawSideCurves();
   });
 }

@@ -213,7 +213,7 @@ void winWaterline::DrawBothHalves() {
 void winWaterline::DrawBowAndSternWaterline() {
   CatchAll::run(method("DrawBowAndSternWaterline"), [&] {
     const auto changed =
-        WaterlineStage::ApplyShapeValues(KD(), {cc4Val_->iA, cc4Val_->iB, cc4Val_->iC, cc4Val_->iD});
+        WaterlineStage::ApplyShapeValues(KD(), {cc4Val_->iA, cc4Val_->iB, cc4Val_->iC, cc4Val_->iD}, broughtAlong());
     if (changed.bow) DrawBowWaterline(100.0, kCurveColour, 1.0, WaterlineStage::kSteps);
     if (changed.stern) DrawSternWaterline(100.0, kCurveColour, 1.0, WaterlineStage::kSteps);
   });
@@ -286,7 +286,7 @@ void winWaterline::ShowHeld(ccTitleAskIntUpDown* c, std::int64_t held) {
 
 void winWaterline::ccMaxWaterline_NeedRedraw() {
   CatchAll::run(control("ccMaxWaterline", "NeedRedraw"), [&] {
-    ShowHeld(ccMaxWaterline_, WaterlineStage::ApplyMaxWidth(KD(), ccMaxWaterline_->valNow));
+    ShowHeld(ccMaxWaterline_, WaterlineStage::ApplyMaxWidth(KD(), ccMaxWaterline_->valNow, broughtAlong()));
     DrawBothHalves();
     cnvWaterline_->PaintFire(true);
   });
@@ -304,7 +304,7 @@ void winWaterline::ccLocMaxWaterline_Open_Instance() {
 
 void winWaterline::ccLocMaxWaterline_NeedRedraw() {
   CatchAll::run(control("ccLocMaxWaterline", "NeedRedraw"), [&] {
-    ShowHeld(ccLocMaxWaterline_, WaterlineStage::ApplyLocMaxWidth(KD(), ccLocMaxWaterline_->valNow));
+    ShowHeld(ccLocMaxWaterline_, WaterlineStage::ApplyLocMaxWidth(KD(), ccLocMaxWaterline_->valNow, broughtAlong()));
     DrawBothHalves();
     cnvWaterline_->PaintFire(true);
   });

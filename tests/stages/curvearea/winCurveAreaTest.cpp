@@ -26,6 +26,7 @@
 #include "design/DesignText.h"
 #include "design/KayakInfo.h"
 #include "hull/CurveAreaStage.h"
+#include "hull/ProfileStage.h"
 #include "hull/HullRebuild.h"
 #include "stages/curvearea/winCurveArea.h"
 #include "util/CD.h"
@@ -171,8 +172,14 @@ TEST_F(CurveAreaWindow, OpeningClampsWhatNoStageAllowsBeforeTheFirstPicture) {
 }
 
 TEST_F(CurveAreaWindow, OpeningKeepsValuesTheProfileStageAllows) {
-  kd().set("Enter", 1600);  // above a quarter, below a third of 5000
-  kd().set("Leave", 3400);  // below three quarters, above 0.66
+  // Pressed in the profile stage, with what is tied to them: the flat first,
+  // which the waterline's ends keep clear of.
+  ProfileStage::ApplyFlatEnd(kd(), 3200);
+  ProfileStage::ApplyFlatStart(kd(), 1800);
+  ProfileStage::ApplyEnter(kd(), 1600);  // above a quarter, below a third of 5000
+  ProfileStage::ApplyLeave(kd(), 3400);  // below three quarters, above 0.66
+  ASSERT_EQ(kd().int64("Enter"), 1600);
+  ASSERT_EQ(kd().int64("Leave"), 3400);
   const DesignDict before = kd();
   winCurveArea* w = open();
   ASSERT_NE(w, nullptr);

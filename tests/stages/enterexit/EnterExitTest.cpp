@@ -13,6 +13,7 @@
 
 #include "app/App.h"
 #include "app/MainMenuBar.h"
+#include "hull/CurveAreaStage.h"
 #include "hull/HullRebuild.h"
 #include "app/WindowManager.h"
 #include "design/DesignText.h"
@@ -192,7 +193,7 @@ TEST_F(EnterExit, ControlsFollowTheDesignsState) {
     CD::activeName = QString::fromLatin1(c.name);
     CD::startState = c.state;
     design().revertJSON = c.revertPoint ? DesignText::pretty(design().KD) : QString();
-    if (c.changed) design().KD.set("Length", 5100);
+    if (c.changed) CurveAreaStage::ApplyLength(design().KD, 5100);  // with what is tied to it
     toStart();
     winEnterExit* w = start();
     ASSERT_NE(w, nullptr) << c.name;
@@ -226,7 +227,7 @@ TEST_F(EnterExit, PracticeLoadsTheTutorDesignAndResumesIt) {
   EXPECT_EQ(design().KD.text("DesignNote"), KayakInfo::kTutorNote);
   EXPECT_EQ(design().KD.text("Designer"), "Quendrel");
 
-  design().KD.set("Length", 4800);
+  CurveAreaStage::ApplyLength(design().KD, 4800);  // with what is tied to it
   toStart();
   EXPECT_EQ(start()->pbPractice()->text(), "Resume");
   WindowCheck::clickAtCentre(start()->pbPractice());
@@ -238,7 +239,7 @@ TEST_F(EnterExit, PracticeLoadsTheTutorDesignAndResumesIt) {
 TEST_F(EnterExit, PracticeAsksBeforeReplacingAChangedDesign) {
   design().Fill_KD("NoNameYet", "from a file", "someone");
   design().revertJSON = DesignText::pretty(design().KD);
-  design().KD.set("Length", 4321);
+  CurveAreaStage::ApplyLength(design().KD, 4321);  // with what is tied to it
   CD::activeName = "NoNameYet";
   CD::startState = CD::StartStateOpened;
   toStart();
@@ -262,7 +263,7 @@ TEST_F(EnterExit, PracticeAsksBeforeReplacingAChangedDesign) {
 TEST_F(EnterExit, NamingANewDesign) {
   WindowCheck::clickAtCentre(start()->pbPractice());  // the tutor design, then changed
   QApplication::processEvents();
-  design().KD.set("Length", 4800);
+  CurveAreaStage::ApplyLength(design().KD, 4800);  // with what is tied to it
   design().KD.set("Extra", "kept?");
   toStart();
 
@@ -369,7 +370,7 @@ TEST_F(EnterExit, ContinueAlwaysLeadsToTheCurveOfAreas) {
 
 TEST_F(EnterExit, SaveToTheDefaultLocation) {
   nameNewDesign("Hull_B");
-  design().KD.set("Length", 4700);
+  CurveAreaStage::ApplyLength(design().KD, 4700);  // with what is tied to it
   toStart();
   ASSERT_FALSE(start()->pbSaveDefaultLocation()->isHidden());
   WindowCheck::clickAtCentre(start()->pbSaveDefaultLocation());
@@ -384,7 +385,7 @@ TEST_F(EnterExit, SaveToTheDefaultLocation) {
   EXPECT_TRUE(messages().isEmpty());
 
   // The second save replaces the file without a question.
-  design().KD.set("Length", 4600);
+  CurveAreaStage::ApplyLength(design().KD, 4600);  // with what is tied to it
   start()->VisibilityControls();
   WindowCheck::clickAtCentre(start()->pbSaveDefaultLocation());
   EXPECT_EQ(readAll(file), DesignText::pretty(design().KD));
@@ -394,7 +395,7 @@ TEST_F(EnterExit, SaveToTheDefaultLocation) {
 TEST_F(EnterExit, AFailedDefaultSaveIsNotRecordedAndIsReported) {
   nameNewDesign("Hull_B");
   const QString revert = design().revertJSON;
-  design().KD.set("Length", 4700);
+  CurveAreaStage::ApplyLength(design().KD, 4700);  // with what is tied to it
   toStart();
   // A file where the designs folder should be: the folder cannot be made.
   writeFile(designsFolder(), "in the way");
@@ -410,7 +411,7 @@ TEST_F(EnterExit, AFailedDefaultSaveIsNotRecordedAndIsReported) {
 
 TEST_F(EnterExit, SaveWithTheDialogAfterTheRenameOffer) {
   nameNewDesign("Hull_B");
-  design().KD.set("Length", 4700);
+  CurveAreaStage::ApplyLength(design().KD, 4700);  // with what is tied to it
   toStart();
 
   QString title, instruction;
@@ -444,7 +445,7 @@ TEST_F(EnterExit, SaveWithTheDialogAfterTheRenameOffer) {
 TEST_F(EnterExit, ARenameKeptWhenTheSaveDialogIsCancelled) {
   nameNewDesign("Hull_B");
   const QString revert = design().revertJSON;
-  design().KD.set("Length", 4700);
+  CurveAreaStage::ApplyLength(design().KD, 4700);  // with what is tied to it
   toStart();
   answerNameDialog("Kayak_C", true);
   dialogs->paths = {QString()};
@@ -501,13 +502,14 @@ TEST_F(EnterExit, FilesThatAreNoDesignLeaveTheOpenDesignAlone) {
       {"bom.txt", "\xEF\xBB\xBF" + good.toUtf8(), notValid},
       {"cut.txt", good.toUtf8().left(good.size() / 2), corrupted},
       {"nested.txt", "{\"Name\": \"Hull\", \"Length\": {\"mm\": 5000}}", corrupted},
-      {"kinds.txt", "{\"Name\": \"Hull\", \"Length\": \"five metres\"}", corrupted},
-      {"numbername.txt", "{\"Name\": 5}", corrupted},
+      {"kinds.txt", "{\"Name\": \"Hull\", \"Length\": \"five metres\"}",
+       corrupted + " The design value \"Length\" should be a number but is a text."},
+      {"numbername.txt", "{\"Name\": 5}", corrupted + " The design value \"Name\" should be a text but is a number."},
       {"nameless.txt", "{\"Name\": \"!!!\"}", corrupted},
       {"huge.txt", "{\"Name\": \"Hull\", \"DesignNote\": \"" + QByteArray(3 * 1024 * 1024, 'x') + "\"}", notValid},
   };
   nameNewDesign("Hull_B");
-  design().KD.set("Length", 4700);
+  CurveAreaStage::ApplyLength(design().KD, 4700);  // with what is tied to it
   toStart();
   const QString before = DesignText::pretty(design().KD);
   const QString revert = design().revertJSON;
@@ -564,7 +566,7 @@ TEST_F(EnterExit, RevertUndoesChangesOnceAndOnlyWhenThereAreAny) {
   WindowCheck::clickAtCentre(start()->pbRevert());
   EXPECT_EQ(design().lastAutoSaveJSON, "x");
 
-  design().KD.set("Length", 6000);
+  CurveAreaStage::ApplyLength(design().KD, 6000);  // with what is tied to it
   design().KD.set("Name", "Other");
   HullRebuild::FromDesign(design().KD);  // as a stage would refill it
   ASSERT_NE(Hy::waL.size(), samples);
@@ -589,7 +591,7 @@ TEST_F(EnterExit, FileQuitAsksOnlyWithUnsavedChanges) {
 
 TEST_F(EnterExit, FileQuitWithChangesNoThenYes) {
   nameNewDesign("Hull_B");
-  design().KD.set("Length", 4700);
+  CurveAreaStage::ApplyLength(design().KD, 4700);  // with what is tied to it
   toStart();
   dialogs->answers = {false};
   MainMenuBar::Item(start()->menuBar(), "FileQuit")->trigger();
@@ -634,7 +636,7 @@ TEST_F(EnterExit, DesignMenuAndStageChooser) {
       EXPECT_NE(start(), w);  // a fresh start window
     }
   }
-  design().KD.set("Length", 4900);
+  CurveAreaStage::ApplyLength(design().KD, 4900);  // with what is tied to it
   toStart();
   MainMenuBar::Item(start()->menuBar(), "DesignProfile")->trigger();  // keeps the open design
   EXPECT_EQ(design().KD.int64("Length"), 4900);
@@ -732,7 +734,7 @@ TEST_F(EnterExit, EveryControlIsReachableInEveryState) {
   nameNewDesign("Hull_B");
   toStart();
   WindowCheck::expectReachable(start(), start()->size());
-  design().KD.set("Length", 4700);
+  CurveAreaStage::ApplyLength(design().KD, 4700);  // with what is tied to it
   toStart();
   WindowCheck::expectReachable(start(), start()->size());
   answerNameDialog(QString(), false);
@@ -743,7 +745,7 @@ TEST_F(EnterExit, EveryControlIsReachableInEveryState) {
 
 TEST_F(EnterExit, AfterASaveAnotherDesignCanBeOpened) {
   nameNewDesign("Hull_B");
-  design().KD.set("Length", 4700);
+  CurveAreaStage::ApplyLength(design().KD, 4700);  // with what is tied to it
   toStart();
   answerNameDialog(QString(), false);
   const QString saved = QDir(documents()).filePath("Hull_B.txt");

@@ -25,8 +25,10 @@
 #include "controls/ShapeBox.h"
 #include "controls/ccTitleAskIntUpDown.h"
 #include "design/KayakInfo.h"
+#include "design/widgets/winNameDialog.h"
 #include "hull/ChangeDetector.h"
 #include "hull/Hy.h"
+#include "stages/enterexit/winEnterExit.h"
 #include "stages/profile/winProfile.h"
 #include "util/CD.h"
 #include "util/ScriptedDialogService.h"
@@ -312,7 +314,10 @@ TEST_F(ProfileWindow, ClosingAfterNoRealEditWritesNothing) {
   EXPECT_TRUE(before == kd());
 }
 
-TEST_F(ProfileWindow, ClosingAfterADraftChangeRefillsTheKeelAndKeepsAnOddDeckText) {
+// A deck text with an odd count reaches no stage through the program's own
+// roads; one set here is refused by the write-back and left to the check
+// every stage ends with, which drops the unpaired value and says so.
+TEST_F(ProfileWindow, ClosingAfterADraftChangeRefillsTheKeelAndNamesTheRepairOfAnOddDeckText) {
   const QString odd = "60,430,1740,360,2345,310,2800";
   kd().set("DeckPts", KDValue(odd));
   winProfile* w = open();
@@ -321,7 +326,9 @@ TEST_F(ProfileWindow, ClosingAfterADraftChangeRefillsTheKeelAndKeepsAnOddDeckTex
   WindowCheck::pressArrow(w->ccDraft()->udChangeVal(), true, Qt::ShiftModifier);
   leave();
   EXPECT_EQ(kd().int64("Draft"), 148);
-  EXPECT_EQ(kd().text("DeckPts"), odd);
+  EXPECT_EQ(kd().text("DeckPts"), "60,430,1740,360,2345,310");
+  ASSERT_EQ(dialogs->requests.size(), 1);
+  EXPECT_TRUE(dialogs->requests[0].text.contains("DeckPts: \"" + odd + "\""));
   EXPECT_EQ(Hy::htHP[2500], -14800);
   EXPECT_NE(Hy::htHP[2500], keelMid);
   EXPECT_FALSE(ChangeDetector::IsGroupChanged(kd(), ChangeDetector::Group::htHP));
@@ -423,6 +430,45 @@ TEST_F(ProfileWindow, TheLastMovableDotCannotBeDeleted) {
   ASSERT_FALSE(dialogs->requests.isEmpty());
   EXPECT_EQ(dialogs->requests.last().text, "Last dot can not be deleted. A single mobile dot is the minimum.");
   EXPECT_EQ(w->apDeckNode.size(), 5u);
+}
+
+// The deck point list is for reading: a click on a row, or a key pressed in
+// the list, neither highlights nor frames a row, so the list never names
+// another dot than the one the label names and Delete removes.
+TEST_F(ProfileWindow, TheDeckListIsForReadingAndDeleteRemovesTheLabelledDot) {
+  winNameDialog::setModalDriver([](winNameDialog& d) {
+    d.tfName->clear();
+    QTest::keyClicks(d.tfName, "Deck_List");
+    WindowCheck::clickAtCentre(d.pbOK);
+  });
+  WindowCheck::clickAtCentre(qobject_cast<winEnterExit*>(front())->labNameEntry());
+  QApplication::processEvents();
+  winNameDialog::setModalDriver({});
+  ASSERT_EQ(CD::activeName, "Deck_List");
+  winProfile* w = open();
+  ASSERT_NE(w, nullptr);
+  QTreeWidget* list = w->lbDeckPts();
+  // The first press selects the middle dot, the next two step toward the bow.
+  for (int press = 0; press < 3; ++press) WindowCheck::pressArrow(w->udDeleteSelect(), false);
+  ASSERT_EQ(w->labSelectedDot()->text(), "Selected Dot 2");
+  ASSERT_EQ(w->apDeckNode[size_t(w->dotBeingEdited)].x, 1740.0);
+  ASSERT_EQ(oval(w, 3)->Width, 16.0);  // the ring on 174 cm
+
+  QTreeWidgetItem* first = list->topLevelItem(0);
+  ASSERT_EQ(first->text(0), "6");
+  const QRect row = list->visualItemRect(first);
+  const QImage before = list->viewport()->grab(row).toImage();
+  WindowCheck::clickAt(list->viewport(), row.center());
+  EXPECT_TRUE(list->selectedItems().isEmpty()) << list->selectedItems().first()->text(0).toStdString();
+  EXPECT_TRUE(list->viewport()->grab(row).toImage() == before) << "the clicked row looks other than before";
+  QTest::keyClick(list, Qt::Key_End);
+  EXPECT_TRUE(list->selectedItems().isEmpty()) << list->selectedItems().first()->text(0).toStdString();
+  EXPECT_EQ(w->labSelectedDot()->text(), "Selected Dot 2");
+
+  dialogs->answers = {true};
+  WindowCheck::clickAtCentre(w->pbDeleteSelected());
+  EXPECT_EQ(rows(list), (QStringList{"6/43", "234.5/31", "280/27", "304/34", "498/20"}));
+  EXPECT_TRUE(list->selectedItems().isEmpty());
 }
 
 // The station read-out stands on the window's own background: its captions

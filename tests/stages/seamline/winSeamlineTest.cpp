@@ -115,7 +115,7 @@ TEST_F(SeamlineWindow, OpensWithTheDefaultSeamInBothViews) {
     std::int64_t value, min, max, jump, shift, option;
   };
   for (const Ctl& t : {Ctl{w->ccMaxSeam(), "Maximum Width", 408, 580, 300, 3000, 2, 10, 2},
-                       Ctl{w->ccLocMaxSeam(), "Location Maximum Width", 412, 3200, 150, 4990, 10, 50, 10}}) {
+                       Ctl{w->ccLocMaxSeam(), "Location Maximum Width", 412, 3200, 239, 4957, 10, 50, 10}}) {
     EXPECT_EQ(t.c->labTitle()->text(), t.title);
     EXPECT_EQ(t.c->labTitle()->ID, t.help);
     EXPECT_EQ(t.c->valNow, t.value) << t.title;
@@ -365,14 +365,18 @@ TEST_F(SeamlineWindow, LeavingRebuildsOnlyWhenTheSeamChanged) {
 }
 
 TEST_F(SeamlineWindow, LeavingWidensASeamNarrowerThanTheWaterline) {
-  kd().set("MaxSeamWth", 300);  // the 530 waterline is wider
+  // As a file may hold it: the seam 2 mm wider than the 530 waterline at its
+  // widest, but widest far aft of the waterline's widest point.
+  kd().set("MaxSeamWth", 532);
+  kd().set("LocMaxSeamWth", 4000);
+  ASSERT_GT(DesignTies::SeamExcess(kd()), 0);
   open();
   leave();
   ASSERT_EQ(dialogs->requests.size(), 1);
   EXPECT_EQ(dialogs->requests[0].text, SeamlineStage::NarrowSeamMessage());
   EXPECT_TRUE(dialogs->requests[0].text.startsWith("You have created a seamline that in some places is narrower"));
-  EXPECT_EQ(kd().int64("MaxSeamWth"), 310);
-  EXPECT_GE(kd().int64("SW_B"), 60);
+  EXPECT_EQ(kd().int64("MaxSeamWth"), 542);
+  EXPECT_EQ(DesignTies::SeamExcess(kd()), 0);
 }
 
 TEST_F(SeamlineWindow, MenusChooserAndTheHiddenTestButton) {

@@ -184,8 +184,11 @@ TEST_F(SliceWindow, QuitWithUnsavedChangesGoesToTheStartWindowFirst) {
 }
 
 TEST_F(SliceWindow, AnUnknownDeckTypeIsNamedAndLeavesTheViewsWithoutContours) {
+  // No road into the program leaves such a type (the opening check brings it
+  // into range, and so does leaving an editing stage): the view still says
+  // what it cannot draw.
   app->Vesk->KD.set("DeckType", 7);
-  winSlice* w = open();
+  winSlice* w = open(WindowManager::ThreeD);
   ASSERT_NE(w, nullptr);
   ASSERT_EQ(messages().size(), 1);
   EXPECT_EQ(messages().front(), "Unexpected result in CreateAllLeft Deck: 7");

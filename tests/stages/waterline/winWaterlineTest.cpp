@@ -352,17 +352,21 @@ TEST_F(WaterlineWindow, LeavingRebuildsTheWaterlineOnlyAfterAChange) {
 }
 
 TEST_F(WaterlineWindow, LeavingKeepsAWaterlineTheCorrectionCannotCure) {
-  kd().set("MaxWtrWth", 700);  // wider than the seam at its widest, which no shape value changes
+  // As a file may hold it: the waterline as wide as the seam allows, widest
+  // far forward of the seam's widest point, so it is wider than the seam at
+  // its own widest station, which no shape value changes.
+  kd().set("MaxWtrWth", 578);
+  kd().set("LocMaxWtrWth", 1200);
   const DesignDict before = kd();
   for (int visit = 1; visit <= 2; ++visit) {
     winWaterline* w = open();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->ccMaxWaterline()->valNow, 700);
+    EXPECT_EQ(w->ccMaxWaterline()->valNow, 578);
     leave();
     ASSERT_EQ(dialogs->requests.size(), visit);
     EXPECT_TRUE(dialogs->requests.back().text.startsWith("The waterline is wider than the seamline from "))
         << dialogs->requests.back().text.toStdString();
-    EXPECT_TRUE(kd() == before) << "visit " << visit;  // 700 and 35, 145, 85, 50 as they were
+    EXPECT_TRUE(kd() == before) << "visit " << visit;  // 578 and 35, 145, 85, 50 as they were
     EXPECT_EQ(app->WM->windowNowEnumeration(), WindowManager::EnterExit);
   }
 }

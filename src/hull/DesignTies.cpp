@@ -1,0 +1,225 @@
+#include "hull/DesignTies.h"
+
+#include <algorithm>
+#include <exception>
+#include <optional>
+
+#include "design/DesignRanges.h"
+#include "hull/HullRebuild.h"
+#include "hull/Hy.h"
+#include "util/Numeric.h"
+#include "util/RuntimeException.h"
+
+namespace DesignTies {
+
+namespace {
+
+const QString kArrow = QStringLiteral(" \u2192 ");
+
+// One line per key: a value the range table changed already keeps the value
+// found in its line and takes the value now set.
+void record(QStringList& lines, const QString& key, const KDValue* found, const KDValue& now) {
+  const QString head = key + QStringLiteral(": ");
+  for (QString& line : lines) {
+    if (!line.startsWith(head)) continue;
+    const qsizetype arrow = line.indexOf(kArrow);
+    const QString why = line.mid(arrow + kArrow.size() + DesignRanges::Shown(found).size());
+    line = line.left(arrow + kArrow.size()) + DesignRanges::Shown(&now) + why;
+    return;
+  }
+  lines << DesignRanges::ChangeLine(key, found, now);
+}
+
+std::int64_t whole(const DesignDict& kd, const QString& key) { return Numeric::RoundToInt64Checked(kd.dbl(key)); }
+
+// The deck keeps this far above the seam at each of its points, whole mm, as
+// the profile's own deck rule keeps it.
+constexpr std::int64_t kDeckOverSeam = 6;
+
+void raiseDisplacement(DesignDict& kd, QStringList& lines) {
+  const QString key = QStringLiteral("Displacement_cm3");
+  std::int64_t least = 0;
+  try {
+    least = LeastDisplacement(kd);
+  } catch (const RuntimeException&) {
+    return;  // no keel line to measure: the hull's fill reports that design
+  }
+  if (least > DesignRanges::kDisplacement.max) return;
+  const KDValue* found = kd.find(key);
+  if (!found || whole(kd, key) >= least) return;
+  const KDValue now(static_cast<long long>(least));
+  record(lines, key, found, now);
+  kd.set(key, now);
+}
+
+void liftDeckOverSeam(DesignDict& kd, QStringList& lines) {
+  const QString key = QStringLiteral("DeckPts");
+  const KDValue* found = kd.find(key);
+  if (!found || !found->isText()) return;
+  std::vector<std::int64_t> seam;
+  try {
+    seam = Hy::SampleSeam(kd).side;
+  } catch (const RuntimeException&) {
+    return;
+  }
+  const QStringList pieces = found->toText().split(QLatin1Char(','), Qt::SkipEmptyParts);
+  if (pieces.size() % 2 != 0) return;
+  QStringList out = pieces;
+  bool lifted = false;
+  for (qsizetype i = 0; i + 1 < pieces.size(); i += 2) {
+    bool okX = false, okY = false;
+    const qlonglong x = pieces[i].trimmed().toLongLong(&okX);
+    const qlonglong y = pieces[i + 1].trimmed().toLongLong(&okY);
+    if (!okX || !okY || x < 0 || x >= qlonglong(seam.size())) continue;
+    // Whole mm, the fraction dropped toward zero, as the profile's rule has it.
+    const std::int64_t floor = seam[size_t(x)] / Hy::TO_FROM_INTEGER + kDeckOverSeam;
+    if (y >= floor) continue;
+    out[i + 1] = QString::number(floor);
+    lifted = true;
+  }
+  if (!lifted) return;
+  const KDValue now(out.join(QLatin1Char(',')));
+  record(lines, key, found, now);
+  kd.set(key, now);
+}
+
+std::int64_t excessOf(const std::vector<std::int64_t>& waterline, const std::vector<std::int64_t>& seam) {
+  std::int64_t worst = 0;
+  const size_t n = std::min(waterline.size(), seam.size());
+  for (size_t k = 0; k < n; ++k) worst = std::max(worst, waterline[k] - seam[k]);
+  return worst;
+}
+
+// The waterline's excess over the seam of a design whose hull can be built;
+// nothing when it cannot.
+std::optional<std::int64_t> buildableExcess(const DesignDict& kd) {
+  try {
+    const Hy::HullSamples h = Hy::SampleAll(kd);
+    return excessOf(h.waL, h.smB);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+// ---- BroughtAlong ----
+
+void BroughtAlong::Note(const QString& key, const QString& before) {
+  if (std::find(keys_.begin(), keys_.end(), key) != keys_.end()) return;
+  keys_.push_back(key);
+  before_.push_back(before);
+}
+
+void BroughtAlong::Note(const QStringList& lines) {
+  for (const QString& line : lines) {
+    const qsizetype colon = line.indexOf(QStringLiteral(": "));
+    const qsizetype arrow = line.indexOf(kArrow, colon + 2);
+    if (colon > 0 && arrow >= 0) Note(line.left(colon), line.mid(colon + 2, arrow - colon - 2));
+  }
+}
+
+void BroughtAlong::Clear() {
+  keys_.clear();
+  before_.clear();
+}
+
+QStringList BroughtAlong::Lines(const DesignDict& kd) const {
+  QStringList out;
+  for (size_t i = 0; i < keys_.size(); ++i) {
+    const QString now = DesignRanges::Shown(kd.find(keys_[i]));
+    if (now != before_[i]) out << keys_[i] + QStringLiteral(": ") + before_[i] + kArrow + now;
+  }
+  return out;
+}
+
+QString BroughtAlong::Message(const DesignDict& kd) const {
+  const QStringList lines = Lines(kd);
+  if (lines.isEmpty()) return QString();
+  return QStringLiteral("Some values tied to your changes were brought along, so that every stage can use the design:\n") +
+         lines.join(QLatin1Char('\n'));
+}
+
+// ---- the opening check ----
+
+QStringList BringIntoRange(DesignDict& kd) {
+  QStringList lines = DesignRanges::BringIntoRange(kd);
+  raiseDisplacement(kd, lines);
+  liftDeckOverSeam(kd, lines);
+  return lines;
+}
+
+std::int64_t LeastDisplacement(const DesignDict& kd) {
+  // The curve of areas needs more than the strip: displacement × 1000 > volume.
+  return Hy::SampleKeelStripVolume(kd) / 1000 + 1;
+}
+
+std::int64_t SeamExcess(const DesignDict& kd) {
+  return excessOf(Hy::SampleWaterline(kd), Hy::SampleSeam(kd).plan);
+}
+
+bool IsSound(const DesignDict& kd, std::int64_t excessBefore) {
+  const std::optional<std::int64_t> excess = buildableExcess(kd);
+  return excess && *excess <= std::max<std::int64_t>(0, excessBefore);
+}
+
+// ---- presses ----
+
+std::int64_t Hold(DesignDict& kd, std::int64_t from, std::int64_t pressed, std::int64_t grid, const Apply& apply,
+                  const QStringList& pressedKeys, BroughtAlong* noted) {
+  // A design that cannot be built before the press (none reaches a stage
+  // through the opening check) takes any press: holding would leave it stuck.
+  const std::optional<std::int64_t> before = buildableExcess(kd);
+  // Every candidate starts from the design as it was before the press.
+  std::optional<DesignDict> best;
+  auto attempt = [&](std::int64_t v) -> bool {
+    DesignDict trial = kd;
+    apply(trial, v);
+    BringIntoRange(trial);
+    if (before && !IsSound(trial, *before)) return false;
+    best = std::move(trial);
+    return true;
+  };
+  std::int64_t held = from;
+  if (attempt(pressed)) {
+    held = pressed;
+  } else {
+    const std::int64_t step = std::max<std::int64_t>(1, grid) * (pressed > from ? 1 : -1);
+    for (std::int64_t v = from + step; pressed > from ? v < pressed : v > pressed; v += step) {
+      if (!attempt(v)) break;
+      held = v;
+    }
+  }
+  if (!best) return held;
+  if (noted)
+    for (const auto& [key, value] : *best) {
+      if (pressedKeys.contains(key)) continue;
+      const KDValue* was = kd.find(key);
+      if (!was || !(*was == value)) noted->Note(key, DesignRanges::Shown(was));
+    }
+  kd = std::move(*best);
+  return held;
+}
+
+std::int64_t Press(DesignDict& kd, const QString& key, std::int64_t pressed, std::int64_t grid,
+                   BroughtAlong* noted) {
+  const KDValue* now = kd.find(key);
+  const std::int64_t from = now && now->isNumber() ? whole(kd, key) : pressed;
+  Hold(
+      kd, from, pressed, grid, [&key](DesignDict& d, std::int64_t v) { d.set(key, KDValue(static_cast<long long>(v))); },
+      {key}, noted);
+  return whole(kd, key);
+}
+
+QString LeaveStage(DesignDict& kd, BroughtAlong& noted) {
+  const QStringList lines = BringIntoRange(kd);
+  noted.Note(lines);
+  // The stage's own refill covers the values it edits; values brought along
+  // from it belong to other stages' arrays, so the hull is built whole.
+  if (!noted.empty()) HullRebuild::FromDesign(kd);
+  const QString message = noted.Message(kd);
+  noted.Clear();
+  return message;
+}
+
+}  // namespace DesignTies
