@@ -107,16 +107,9 @@ double CenterOfBuoyancyMM(const std::vector<double>& areas, std::int64_t first, 
 }
 
 void RefillHull(DesignDict& kd) {
-  Hy::FillDeckProfile(kd);
-  Hy::PolyDeckProfile(kd, 50);
-  Hy::StoreKeelControlPoints(kd);
-  Hy::FillCurveArea(kd);
-  Hy::PolyHullProfile(kd, 20);
-  Hy::FillBirdSideSeamline(kd);
-  Hy::PolySeamBird(20);
-  Hy::PolySeamSide(100);
-  Hy::FillWaterline(kd);
-  Hy::PolyWaterline(kd, 100);
+  // One fill of everything: a design it refuses leaves the previous hull
+  // whole rather than some arrays refilled and others not.
+  Hy::FillAll(kd);
   Pyl::UpdateAncillaryDataAllPolylines();
   UWXS::MarkOutOfDate();
 }

@@ -71,10 +71,10 @@ void ClampFlats(DesignDict& kd);
 // zero sum.
 double CenterOfBuoyancyMM(const std::vector<double>& areas, std::int64_t first, std::int64_t last, double& total);
 
-// What leaving the stage after an edit refills: the deck, the keel line (its
-// overhang control points re-derived and stored first) and
-// areas, the seam and the waterline with their polylines and derived data;
-// the underwater sections are marked out of date.
+// What leaving the stage after an edit refills: the whole hull in one fill
+// (the keel's overhang control points re-derived and stored first), the
+// polylines' derived data, and the underwater sections marked out of date.
+// A design the fill refuses leaves the previous hull whole.
 void RefillHull(DesignDict& kd);
 
 // The displacement the underwater sections hold for the design as the stage

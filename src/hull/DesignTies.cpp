@@ -204,6 +204,8 @@ std::int64_t Hold(DesignDict& kd, std::int64_t from, std::int64_t pressed, std::
 std::int64_t Press(DesignDict& kd, const QString& key, std::int64_t pressed, std::int64_t grid,
                    BroughtAlong* noted) {
   const KDValue* now = kd.find(key);
+  // A press that leaves the value as it is changes nothing the design ties.
+  if (now && now->isInt64() && now->toInt64() == pressed) return pressed;
   const std::int64_t from = now && now->isNumber() ? whole(kd, key) : pressed;
   Hold(
       kd, from, pressed, grid, [&key](DesignDict& d, std::int64_t v) { d.set(key, KDValue(static_cast<long long>(v))); },

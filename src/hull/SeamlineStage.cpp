@@ -134,6 +134,7 @@ HalvesChanged ApplyShapeValues(DesignDict& kd, const ShapeValues& gauge, DesignT
   HalvesChanged c;
   c.bow = held.b != gauge.b || held.mb != gauge.mb;
   c.stern = held.ms != gauge.ms || held.s != gauge.s;
+  // Both values of a changed half are written, as whole numbers.
   const struct {
     const char* key;
     std::int64_t value;

@@ -67,10 +67,9 @@ HalvesChanged ApplyShapeValues(DesignDict& kd, const ShapeValues& v, DesignTies:
   c.bow = whole(kd, "WW_B") != v.b || whole(kd, "WW_MB") != v.mb;
   c.stern = whole(kd, "WW_MS") != v.ms || whole(kd, "WW_S") != v.s;
   const std::int64_t values[] = {v.b, v.mb, v.ms, v.s};
-  for (int i = 0; i < 4; ++i) {
-    if ((i < 2 && !c.bow) || (i >= 2 && !c.stern)) continue;
-    DesignTies::Press(kd, QString::fromLatin1(kShapeKeys[i]), kShape.clamp(values[i]), kShapeGrid, noted);
-  }
+  for (int i = 0; i < 4; ++i)
+    if (i < 2 ? c.bow : c.stern)
+      DesignTies::Press(kd, QString::fromLatin1(kShapeKeys[i]), kShape.clamp(values[i]), kShapeGrid, noted);
   return c;
 }
 
