@@ -301,7 +301,7 @@ void winCrossX::CreateControls() {
     connect(s.slider, &SliderNoChange::Instance_ValueChanged, this, [this, s] {
       CatchAll::run(control(s.name, "Instance_ValueChanged"), [&] {
         s.label->setText(QString::number(s.slider->value()));
-        KD().set(QString::fromLatin1(s.key), std::int64_t(s.slider->value()));
+        DesignTies::Press(KD(), QString::fromLatin1(s.key), s.slider->value(), 1, broughtAlong());
         UpdateCrossX_View();
       });
     });
@@ -533,7 +533,7 @@ void winCrossX::puSide_Instance_Opening() {
 
 void winCrossX::puDeck_Instance_ValueChanged() {
   CatchAll::run(control("puDeck", "Instance_ValueChanged"), [&] {
-    KD().set(QStringLiteral("DeckType"), std::int64_t(puDeck_->currentIndex()));
+    DesignTies::Press(KD(), QStringLiteral("DeckType"), puDeck_->currentIndex(), 1, broughtAlong());
     VisibleDeckSliderLabel();
     UpdateCrossX_View();
   });
@@ -541,7 +541,7 @@ void winCrossX::puDeck_Instance_ValueChanged() {
 
 void winCrossX::puSide_Instance_ValueChanged() {
   CatchAll::run(control("puSide", "Instance_ValueChanged"), [&] {
-    KD().set(QStringLiteral("SideType"), std::int64_t(puSide_->currentIndex()));
+    DesignTies::Press(KD(), QStringLiteral("SideType"), puSide_->currentIndex(), 1, broughtAlong());
     VisibleSideSliderLabel();
     EmptyDrawing();
     UpdateCrossX_View();
