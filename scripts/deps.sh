@@ -4,7 +4,8 @@ set -euo pipefail
 # fonts-symbola is the one font package that has both the info mark ⓘ (U+24D8)
 # of the help labels and the canoe 🛶 (U+1F6F6) of the older-edition message.
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
-          nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-symbola)
+          nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev
+          fonts-symbola)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

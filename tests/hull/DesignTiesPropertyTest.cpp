@@ -1,0 +1,849 @@
+// One sound design across every stage, as a property: random visits to the
+// editing stages, each a run of presses on that stage's controls (plain,
+// Shift and Alt, one step from the value the design holds, within the
+// control's own limits, through the functions the windows call) and then
+// the stage left as a switch leaves it, from the tutor design or a new one.
+// No visit may raise a failure report, and opening a stage changes nothing.
+// After every leave the open design must be one the opening check accepts
+// unchanged; the hull the leave left must be the design's, and a rebuild
+// must build it whole for the design's length without a failure report; the
+// waterline must stay inside the seam and the deck points 6 mm above it;
+// the widest points and the largest section must lie on the waterline; the
+// angles must keep their caps; and a save and an open must give the design
+// back unchanged.
+//
+// RapidCheck shrinks a failing run to a short one. RC_PARAMS sets the number
+// of runs ("max_success=2000"), the seed, or a failure to reproduce; without
+// it a bounded number runs (scripts/property.sh runs many).
+#include <gtest/gtest.h>
+#include <rapidcheck.h>
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "design/DesignAdoption.h"
+#include "design/DesignRanges.h"
+#include "design/DesignText.h"
+#include "design/KayakInfo.h"
+#include "geometry/Point.h"
+#include "hull/AngleStage.h"
+#include "hull/CurveAreaStage.h"
+#include "hull/DesignOpening.h"
+#include "hull/DesignTies.h"
+#include "hull/HullRebuild.h"
+#include "hull/Hy.h"
+#include "hull/ProfileDeckEdit.h"
+#include "hull/ProfileStage.h"
+#include "hull/Pyl.h"
+#include "hull/SeamlineStage.h"
+#include "hull/WaterlineStage.h"
+#include "support/ReportRecorder.h"
+#include "util/CD.h"
+#include "util/SysLog.h"
+
+namespace {
+
+using DesignRanges::Range;
+
+// Without RC_PARAMS: this many runs of at most this size (RapidCheck's
+// max_size; the largest run makes up to 9 visits of up to 9 presses), so the
+// sanitizer build stays well under half a minute.
+constexpr int kBoundedRuns = 12;
+constexpr int kBoundedSize = 60;
+
+// ---- the commands ----
+
+enum class Stage { CurveArea, Profile, Seamline, Waterline, Angle, CrossX };
+
+enum class Control {
+  Length,
+  LocMaxArea,
+  Displacement,
+  AreaShapes,
+  FlatStart,
+  FlatEnd,
+  Enter,
+  Leave,
+  Draft,
+  BowSeamHeight,
+  SternSeamHeight,
+  BowHullShapes,
+  SternHullShapes,
+  DeckDotAdd,
+  DeckDotMove,
+  DeckDotDelete,
+  MaxSeamWidth,
+  LocMaxSeamWidth,
+  SeamAngle,
+  SeamShapes,
+  MaxWaterlineWidth,
+  LocMaxWaterlineWidth,
+  WaterlineShapes,
+  SideAngle,
+  BottomAngle,
+  SideType,
+  DeckType,
+  Hollowness,
+  ArchFlatness,
+  ArchSharpness,
+  SideBezierShallow,
+  DeckBezierShallow,
+};
+
+enum class Key { Plain, Shift, Alt };
+
+enum class Start { Tutor, NewDesign };
+
+void showValue(Start s, std::ostream& os) { os << (s == Start::Tutor ? "the tutor design" : "a new design"); }
+
+// One press of a control, made `times` times over as a designer holds an
+// arrow down. column picks a gauge's column; at picks where a deck dot is
+// dropped or dragged, and which, in thousandths of what there is to pick.
+struct Press {
+  Control control = Control::Length;
+  bool up = true;
+  Key key = Key::Plain;
+  int column = 0;
+  int times = 1;
+  int at0 = 0, at1 = 0, at2 = 0;
+};
+
+// A stage opened, its presses, and the stage left.
+struct Visit {
+  Stage stage = Stage::CurveArea;
+  std::vector<Press> presses;
+};
+
+const char* StageName(Stage s) {
+  switch (s) {
+    case Stage::CurveArea:
+      return "CurveArea";
+    case Stage::Profile:
+      return "Profile";
+    case Stage::Seamline:
+      return "Seamline";
+    case Stage::Waterline:
+      return "Waterline";
+    case Stage::Angle:
+      return "Angle";
+    case Stage::CrossX:
+      return "CrossX";
+  }
+  return "?";
+}
+
+struct ControlRow {
+  Control control;
+  Stage stage;
+  const char* name;
+};
+const ControlRow kControls[] = {
+    {Control::Length, Stage::CurveArea, "Length"},
+    {Control::LocMaxArea, Stage::CurveArea, "LocMaxArea"},
+    {Control::Displacement, Stage::CurveArea, "Displacement"},
+    {Control::AreaShapes, Stage::CurveArea, "CA gauge"},
+    {Control::FlatStart, Stage::Profile, "HullStartFlat"},
+    {Control::FlatEnd, Stage::Profile, "HullEndFlat"},
+    {Control::Enter, Stage::Profile, "Enter"},
+    {Control::Leave, Stage::Profile, "Leave"},
+    {Control::Draft, Stage::Profile, "Draft"},
+    {Control::BowSeamHeight, Stage::Profile, "SeamHtBow"},
+    {Control::SternSeamHeight, Stage::Profile, "SeamHtStern"},
+    {Control::BowHullShapes, Stage::Profile, "HP bow gauge"},
+    {Control::SternHullShapes, Stage::Profile, "HP stern gauge"},
+    {Control::DeckDotAdd, Stage::Profile, "deck dot added"},
+    {Control::DeckDotMove, Stage::Profile, "deck dot moved"},
+    {Control::DeckDotDelete, Stage::Profile, "deck dot deleted"},
+    {Control::MaxSeamWidth, Stage::Seamline, "MaxSeamWth"},
+    {Control::LocMaxSeamWidth, Stage::Seamline, "LocMaxSeamWth"},
+    {Control::SeamAngle, Stage::Seamline, "SeamAngleDeg"},
+    {Control::SeamShapes, Stage::Seamline, "SW gauge"},
+    {Control::MaxWaterlineWidth, Stage::Waterline, "MaxWtrWth"},
+    {Control::LocMaxWaterlineWidth, Stage::Waterline, "LocMaxWtrWth"},
+    {Control::WaterlineShapes, Stage::Waterline, "WW gauge"},
+    {Control::SideAngle, Stage::Angle, "SideAngleDegree"},
+    {Control::BottomAngle, Stage::Angle, "BottomAngleDegree"},
+    {Control::SideType, Stage::CrossX, "SideType"},
+    {Control::DeckType, Stage::CrossX, "DeckType"},
+    {Control::Hollowness, Stage::CrossX, "Hollowness"},
+    {Control::ArchFlatness, Stage::CrossX, "ArchFlatness"},
+    {Control::ArchSharpness, Stage::CrossX, "ArchSharpness"},
+    {Control::SideBezierShallow, Stage::CrossX, "SideBezierShallow"},
+    {Control::DeckBezierShallow, Stage::CrossX, "DeckBezierShallow"},
+};
+
+const ControlRow& RowOf(Control c) {
+  for (const ControlRow& r : kControls)
+    if (r.control == c) return r;
+  return kControls[0];
+}
+
+bool IsGauge(Control c) {
+  return c == Control::AreaShapes || c == Control::BowHullShapes || c == Control::SternHullShapes ||
+         c == Control::SeamShapes || c == Control::WaterlineShapes;
+}
+int ColumnsOf(Control c) { return c == Control::BowHullShapes || c == Control::SternHullShapes ? 2 : 4; }
+bool IsDeckDot(Control c) {
+  return c == Control::DeckDotAdd || c == Control::DeckDotMove || c == Control::DeckDotDelete;
+}
+
+void showValue(const Press& p, std::ostream& os) {
+  os << RowOf(p.control).name;
+  if (IsDeckDot(p.control)) {
+    os << " @" << p.at0 << ',' << p.at1 << ',' << p.at2;
+  } else if (p.control == Control::SideType || p.control == Control::DeckType) {
+    os << " row " << p.at0 % 4;
+  } else {
+    if (IsGauge(p.control)) os << ' ' << char('A' + p.column % ColumnsOf(p.control));
+    os << (p.up ? " up" : " down") << (p.key == Key::Shift ? "+Shift" : p.key == Key::Alt ? "+Alt" : "");
+  }
+  if (p.times > 1) os << " x" << p.times;
+}
+
+void showValue(const Visit& v, std::ostream& os) {
+  os << StageName(v.stage) << ": [";
+  for (size_t i = 0; i < v.presses.size(); ++i) {
+    if (i) os << "; ";
+    showValue(v.presses[i], os);
+  }
+  os << "] leave";
+}
+
+rc::Gen<Press> PressOn(Stage stage) {
+  std::vector<Control> controls;
+  for (const ControlRow& r : kControls)
+    if (r.stage == stage) controls.push_back(r.control);
+  // The run's size sets how many visits and presses there are; a press
+  // itself is drawn from its whole range at every size.
+  const auto whole = [](int min, int max) { return rc::gen::resize(100, rc::gen::inRange(min, max)); };
+  // Mostly a few presses, now and then a hold, and seldom one long enough
+  // to cross a control's whole range (the length from 300 to 15000 mm
+  // takes 294 presses with Shift).
+  const rc::Gen<int> times =
+      rc::gen::weightedOneOf<int>({{12, whole(1, 4)}, {2, whole(4, 80)}, {1, whole(80, 320)}});
+  return rc::gen::build<Press>(rc::gen::set(&Press::control, rc::gen::elementOf(controls)),
+                               rc::gen::set(&Press::up, rc::gen::arbitrary<bool>()),
+                               rc::gen::set(&Press::key, rc::gen::element(Key::Plain, Key::Shift, Key::Alt)),
+                               rc::gen::set(&Press::column, whole(0, 4)), rc::gen::set(&Press::times, times),
+                               rc::gen::set(&Press::at0, whole(0, 1001)),
+                               rc::gen::set(&Press::at1, whole(0, 1001)),
+                               rc::gen::set(&Press::at2, whole(0, 1001)));
+}
+
+rc::Gen<Visit> AnyVisit() {
+  return rc::gen::mapcat(
+      rc::gen::element(Stage::CurveArea, Stage::Profile, Stage::Seamline, Stage::Waterline, Stage::Angle,
+                       Stage::CrossX),
+      [](Stage s) {
+        return rc::gen::build<Visit>(
+            rc::gen::set(&Visit::stage, rc::gen::just(s)),
+            rc::gen::set(&Visit::presses, rc::gen::container<std::vector<Press>>(PressOn(s))));
+      });
+}
+
+// ---- the controls as the windows set them up ----
+
+struct Steps {
+  std::int64_t plain, shift, alt;
+  std::int64_t of(Key k) const { return k == Key::Shift ? shift : k == Key::Alt ? alt : plain; }
+};
+// The windows' arrow steps: jump, jumpShift, jumpOption (an Alt press of a
+// control without jumpOption steps 0 and is still a press).
+constexpr Steps kLengthSteps{10, 50, 0};
+constexpr Steps kLocMaxAreaSteps{10, 50, 1};
+constexpr Steps kDisplacementSteps{1000, 5000, 0};
+constexpr Steps kAreaGaugeSteps{2, 4, 1};
+constexpr Steps kProfileSteps{10, 50, 1};
+constexpr Steps kGaugeSteps{5, 10, 1};
+constexpr Steps kWidthSteps{2, 10, 2};
+constexpr Steps kLocationSteps{10, 50, 10};
+constexpr Steps kSeamAngleSteps{1, 4, 1};
+// The cross-section sliders: a line step of 1, a page step of 20 (Shift).
+constexpr Steps kSliderSteps{1, 20, 1};
+
+// A stepper: the up arrow holds at the maximum, the down arrow at the
+// minimum (each applies only its own limit).
+std::int64_t Stepper(std::int64_t shown, bool up, std::int64_t step, Range limits) {
+  return up ? std::min(shown + step, limits.max) : std::max(shown - step, limits.min);
+}
+// A gauge column or slider: within both limits, the minimum applied last.
+std::int64_t Column(std::int64_t shown, bool up, std::int64_t step, Range limits) {
+  return std::max(std::min(up ? shown + step : shown - step, limits.max), limits.min);
+}
+
+// The profile canvas as it is fitted at the window's design size: whole
+// pixels, rows growing downward, one scale both ways.
+struct CanvasMap {
+  static constexpr std::int64_t kWidth = 1240, kHeight = 524;
+  double g = 1.0;
+  std::int64_t xZero = 0, yZero = 0;
+
+  static CanvasMap Fit(double xMin, double xMax, double yMin, double yMax) {
+    CanvasMap m;
+    m.g = std::min(double(kWidth - 12) / (xMax - xMin), double(kHeight - 12) / (yMax - yMin));
+    m.xZero = std::int64_t(double((kWidth + 1) / 2) - std::round((xMax + xMin) / 2.0 * m.g));
+    m.yZero = std::int64_t(double((kHeight + 1) / 2) + std::round((yMax + yMin) / 2.0 * m.g));
+    return m;
+  }
+  std::int64_t xPix(double x) const { return std::int64_t(double(xZero) + std::round(g * x)); }
+  std::int64_t yPix(double y) const { return std::int64_t(double(yZero) + std::round(-g * y)); }
+  double xWorld(std::int64_t px) const { return double(px - xZero) / g; }
+  double yWorld(std::int64_t py) const { return double(py - yZero) / -g; }
+};
+
+QString KeyText(const char* key) { return QString::fromLatin1(key); }
+
+// ---- the open design, edited stage by stage ----
+
+class StageSession {
+ public:
+  explicit StageSession(Start start) {
+    Hy::ClearAll();
+    Pyl::Initialize();
+    if (start == Start::Tutor)
+      DesignOpening::Tutor(design_);
+    else
+      DesignOpening::NewNamed(design_, QStringLiteral("Property_Run"));
+  }
+
+  DesignDict& kd() { return design_.KD; }
+
+  // Opens the stage as its window does; answers what the opening changed.
+  QStringList Open(Stage stage) {
+    stage_ = stage;
+    pressed_ = false;
+    noted_.Clear();
+    DesignDict& d = kd();
+    const DesignDict before = d;
+    switch (stage) {
+      case Stage::CurveArea:
+        CurveAreaStage::ClampStageValues(d);
+        displacement_ = CurveAreaStage::DisplacementLimits(d);
+        Hy::FillCurveArea(d);
+        CurveAreaStage::HeldDisplacementNow(d);
+        break;
+      case Stage::Profile: {
+        deck_ = Hy::GetDeckCatmull(d);
+        deckEdited_ = false;
+        flatStart_ = ProfileStage::FlatStartLimits(d);
+        flatEnd_ = ProfileStage::FlatEndLimits(d);
+        enter_ = ProfileStage::EnterLimits(d);
+        leave_ = ProfileStage::LeaveLimits(d);
+        double highest = 0.0;
+        if (deck_.size() >= 3) {
+          const auto band = ProfileDeckEdit::DeckHeightBand({deck_.begin() + 1, deck_.end() - 1});
+          highest = std::max(0.0, std::trunc(band.highest));
+        }
+        canvas_ = CanvasMap::Fit(-10.0, d.dbl("Length") + 10.0, -d.dbl("Draft") - 100.0, highest + 400.0);
+        break;
+      }
+      case Stage::Seamline:
+        locMaxSeam_ = SeamlineStage::LocMaxSeamWidthLimits(d);
+        break;
+      case Stage::Waterline:
+        locMaxWaterline_ = WaterlineStage::LocMaxWidthRange(d);
+        break;
+      case Stage::Angle:
+        AngleStage::ClampAnglesToCaps(d);
+        break;
+      case Stage::CrossX:
+        break;
+    }
+    return Differences(before, d);
+  }
+
+  void Make(const Press& p) {
+    for (int i = 0; i < p.times; ++i) MakeOnce(p);
+  }
+
+  // Leaves the stage as a switch does: the window's write-back, then the
+  // one closing step every stage shares.
+  void Leave() {
+    DesignDict& d = kd();
+    switch (stage_) {
+      case Stage::CurveArea:
+        if (pressed_) {
+          CurveAreaStage::ClampFlats(d);
+          CurveAreaStage::RefillHull(d);
+        }
+        break;
+      case Stage::Profile:
+        if (pressed_) {
+          const QString deck =
+              deckEdited_ ? ProfileDeckEdit::DeckNodesText(deck_) : d.text(KeyText("DeckPts"));
+          ProfileStage::WriteBack(d, deck, true);
+        }
+        break;
+      case Stage::Seamline:
+        SeamlineStage::CheckOnClosing(d);
+        if (SeamlineStage::SeamChanged(d)) SeamlineStage::RebuildSeamPolylines();
+        break;
+      case Stage::Waterline:
+        WaterlineStage::EnforceNarrowerThanSeam(d);
+        WaterlineStage::RebuildIfChanged(d);
+        break;
+      case Stage::Angle:
+      case Stage::CrossX:
+        break;
+    }
+    DesignTies::LeaveStage(d, noted_);
+  }
+
+  static QStringList Differences(const DesignDict& a, const DesignDict& b) {
+    QStringList out;
+    for (const auto& [key, value] : a) {
+      const KDValue* other = b.find(key);
+      if (!other)
+        out << key + QStringLiteral(": ") + value.toText() + QStringLiteral(" → (gone)");
+      else if (!(*other == value))
+        out << key + QStringLiteral(": ") + value.toText() + QStringLiteral(" → ") + other->toText();
+    }
+    for (const auto& [key, value] : b)
+      if (!a.contains(key)) out << key + QStringLiteral(": (none) → ") + value.toText();
+    return out;
+  }
+
+ private:
+  void MakeOnce(const Press& p) {
+    DesignDict& d = kd();
+    DesignTies::BroughtAlong* noted = &noted_;
+    const auto shown = [&](const char* key) { return d.int64(KeyText(key)); };
+    const auto stepper = [&](const char* key, Steps s, Range limits) {
+      return Stepper(shown(key), p.up, s.of(p.key), limits);
+    };
+    const auto column = [&](std::int64_t& value, Steps s, Range limits) {
+      value = Column(value, p.up, s.of(p.key), limits);
+    };
+    // A dot refused where it is dropped, or a deletion refused, is no edit.
+    if (!IsDeckDot(p.control)) pressed_ = true;
+    switch (p.control) {
+      // ---- curve of areas: after every press the window marks the
+      // displacement the sections can hold, refilling the hull to do so ----
+      case Control::Length:
+        CurveAreaStage::ApplyLength(d, stepper("Length", kLengthSteps, CurveAreaStage::kLength), noted);
+        CurveAreaStage::HeldDisplacementNow(d);
+        break;
+      case Control::LocMaxArea:
+        CurveAreaStage::ApplyLocMaxArea(
+            d,
+            stepper("LocMaxArea", kLocMaxAreaSteps,
+                    CurveAreaStage::LocMaxAreaRange(shown("Enter"), shown("Leave"))),
+            noted);
+        CurveAreaStage::HeldDisplacementNow(d);
+        break;
+      case Control::Displacement:
+        CurveAreaStage::ApplyDisplacement(d, stepper("Displacement_cm3", kDisplacementSteps, displacement_),
+                                          noted);
+        CurveAreaStage::HeldDisplacementNow(d);
+        break;
+      case Control::AreaShapes: {
+        CurveAreaStage::ShapeValues v{shown("CA_B"), shown("CA_MB"), shown("CA_MS"), shown("CA_S")};
+        std::int64_t* columns[] = {&v.b, &v.mb, &v.ms, &v.s};
+        column(*columns[p.column % ColumnsOf(p.control)], kAreaGaugeSteps, DesignRanges::kCurveAreaShape);
+        CurveAreaStage::ApplyShapeValues(d, v, noted);
+        CurveAreaStage::HeldDisplacementNow(d);
+        break;
+      }
+      // ---- deck and hull profile ----
+      case Control::FlatStart:
+        ProfileStage::ApplyFlatStart(d, stepper("HullStartFlat", kProfileSteps, flatStart_), noted);
+        break;
+      case Control::FlatEnd:
+        ProfileStage::ApplyFlatEnd(d, stepper("HullEndFlat", kProfileSteps, flatEnd_), noted);
+        break;
+      case Control::Enter:
+        ProfileStage::ApplyEnter(d, stepper("Enter", kProfileSteps, enter_), noted);
+        break;
+      case Control::Leave:
+        ProfileStage::ApplyLeave(d, stepper("Leave", kProfileSteps, leave_), noted);
+        break;
+      case Control::Draft:
+        ProfileStage::ApplyDraft(d, stepper("Draft", kProfileSteps, ProfileStage::kDraft), noted);
+        break;
+      case Control::BowSeamHeight:
+      case Control::SternSeamHeight: {
+        const bool bow = p.control == Control::BowSeamHeight;
+        const std::int64_t h = ProfileStage::ApplySeamHeight(
+            d, bow, stepper(bow ? "SeamHtBow" : "SeamHtStern", kProfileSteps, ProfileStage::kSeamHeight),
+            noted);
+        // The window redraws the seam and the deck from the hull and moves
+        // the deck's end with the seam.
+        Hy::FillBirdSideSeamline(d);
+        Hy::FillDeckProfile(d);
+        Hy::FillHullProfile(d);
+        ProfileDeckEdit::FollowSeamHeight(deck_, double(h), bow);
+        deckEdited_ = true;
+        break;
+      }
+      case Control::BowHullShapes:
+      case Control::SternHullShapes: {
+        const bool bow = p.control == Control::BowHullShapes;
+        std::int64_t a = shown(bow ? "HP_B" : "HP_MS"), b = shown(bow ? "HP_MB" : "HP_S");
+        column(p.column % ColumnsOf(p.control) == 0 ? a : b, kGaugeSteps, ProfileStage::kHullProfileShape);
+        ProfileStage::ApplyHullShapes(d, bow, a, b, noted);
+        break;
+      }
+      case Control::DeckDotAdd:
+        AddDeckDot(p);
+        break;
+      case Control::DeckDotMove:
+        MoveDeckDot(p);
+        break;
+      case Control::DeckDotDelete:
+        DeleteDeckDot(p);
+        break;
+      // ---- seamline ----
+      case Control::MaxSeamWidth:
+        SeamlineStage::ApplyMaxSeamWidth(d, stepper("MaxSeamWth", kWidthSteps, SeamlineStage::kMaxSeamWidth),
+                                         noted);
+        break;
+      case Control::LocMaxSeamWidth:
+        SeamlineStage::ApplyLocMaxSeamWidth(d, stepper("LocMaxSeamWth", kLocationSteps, locMaxSeam_), noted);
+        break;
+      case Control::SeamAngle:
+        SeamlineStage::ApplySeamAngle(d, stepper("SeamAngleDeg", kSeamAngleSteps, SeamlineStage::kSeamAngle),
+                                      noted);
+        break;
+      case Control::SeamShapes: {
+        SeamlineStage::ShapeValues v = SeamlineStage::ReadShapeValues(d);
+        std::int64_t* columns[] = {&v.b, &v.mb, &v.ms, &v.s};
+        column(*columns[p.column % ColumnsOf(p.control)], kGaugeSteps, SeamlineStage::kShape);
+        SeamlineStage::ApplyShapeValues(d, v, noted);
+        break;
+      }
+      // ---- waterline ----
+      case Control::MaxWaterlineWidth:
+        WaterlineStage::ApplyMaxWidth(d, stepper("MaxWtrWth", kWidthSteps, WaterlineStage::kMaxWidth), noted);
+        break;
+      case Control::LocMaxWaterlineWidth:
+        WaterlineStage::ApplyLocMaxWidth(d, stepper("LocMaxWtrWth", kLocationSteps, locMaxWaterline_), noted);
+        break;
+      case Control::WaterlineShapes: {
+        WaterlineStage::ShapeValues v{shown("WW_B"), shown("WW_MB"), shown("WW_MS"), shown("WW_S")};
+        std::int64_t* columns[] = {&v.b, &v.mb, &v.ms, &v.s};
+        column(*columns[p.column % ColumnsOf(p.control)], kGaugeSteps, WaterlineStage::kShape);
+        WaterlineStage::ApplyShapeValues(d, WaterlineStage::HoldShapeValues(d, v), noted);
+        break;
+      }
+      // ---- angles: one degree a press, the cap read when going up ----
+      case Control::SideAngle:
+      case Control::BottomAngle: {
+        const bool side = p.control == Control::SideAngle;
+        const char* key = side ? "SideAngleDegree" : "BottomAngleDegree";
+        const std::int64_t old = shown(key);
+        std::int64_t cap = 0;
+        if (p.up) {
+          const AngleStage::Caps caps = AngleStage::AngleCaps(d);
+          cap = side ? caps.side : caps.bottom;
+        }
+        const std::int64_t now = AngleStage::AngleAfterPress(old, p.up, cap);
+        if (now != old) AngleStage::ApplyAngle(d, KeyText(key), now);
+        break;
+      }
+      // ---- cross-section: a pop-up row, a slider step ----
+      case Control::SideType:
+      case Control::DeckType:
+        DesignTies::Press(d, KeyText(RowOf(p.control).name), p.at0 % 4, 1, noted);
+        break;
+      case Control::Hollowness:
+      case Control::ArchFlatness:
+      case Control::ArchSharpness:
+      case Control::SideBezierShallow:
+      case Control::DeckBezierShallow: {
+        const Range range = p.control == Control::Hollowness      ? DesignRanges::kHollowness
+                            : p.control == Control::ArchFlatness  ? DesignRanges::kArchFlatness
+                            : p.control == Control::ArchSharpness ? DesignRanges::kArchSharpness
+                                                                  : DesignRanges::kBezierShallow;
+        const char* key = RowOf(p.control).name;
+        DesignTies::Press(d, KeyText(key), Column(shown(key), p.up, kSliderSteps.of(p.key), range), 1, noted);
+        break;
+      }
+    }
+  }
+
+  // The supply dot dropped on the canvas: at0 picks the station along the
+  // hull, at1 the row across the deck's band and the drop zone around it.
+  void AddDeckDot(const Press& p) {
+    const DesignDict& d = kd();
+    const std::int64_t length = d.int64(KeyText("Length"));
+    const ProfileDeckEdit::HeightBand band = ProfileDeckEdit::DeckHeightBand(deck_);
+    const std::int64_t top = canvas_.yPix(band.highest), bottom = canvas_.yPix(band.lowest);
+    std::int64_t x = canvas_.xPix(double(length) * p.at0 / 1000.0);
+    std::int64_t y = top - ProfileDeckEdit::kDropZonePix +
+                     (bottom - top + 2 * ProfileDeckEdit::kDropZonePix) * p.at1 / 1000;
+    const ProfileDeckEdit::DragBox supply{12, CanvasMap::kWidth - 12, 15, CanvasMap::kHeight - 15};
+    supply.clamp(x, y);
+    const auto station = std::int64_t(std::trunc(canvas_.xWorld(x)));
+    if (ProfileDeckEdit::JudgeDrop(y, top, bottom, station, length, std::int64_t(deck_.size())) !=
+        ProfileDeckEdit::DropVerdict::Add)
+      return;
+    std::vector<Point> pix;
+    for (const Point& n : deck_) pix.push_back({double(canvas_.xPix(n.x)), double(canvas_.yPix(n.y))});
+    const ProfileDeckEdit::DropPlace place = ProfileDeckEdit::PlaceDrop(pix, x);
+    const Point node{std::round(canvas_.xWorld(place.xPix)), std::round(canvas_.yWorld(place.yPix))};
+    deck_.insert(deck_.begin() + std::ptrdiff_t(place.insertAt), node);
+    deckEdited_ = pressed_ = true;
+  }
+
+  // A movable dot dragged: at0 picks the dot, at1 and at2 where the mouse
+  // is let go inside the dot's drag box.
+  void MoveDeckDot(const Press& p) {
+    const std::int64_t n = std::int64_t(deck_.size());
+    if (!ProfileDeckEdit::HasMovable(n)) return;
+    const std::int64_t i = 2 + p.at0 % (n - 4);
+    const DesignDict& d = kd();
+    const std::int64_t bottom =
+        d.contains(KeyText("SeamHtLow")) ? canvas_.yPix(d.dbl("SeamHtLow")) : CanvasMap::kHeight - 15;
+    const ProfileDeckEdit::DragBox box{
+        canvas_.xPix(deck_[size_t(i - 1)].x) + ProfileDeckEdit::kNeighbourGapPix,
+        canvas_.xPix(deck_[size_t(i + 1)].x) - ProfileDeckEdit::kNeighbourGapPix, 15, bottom};
+    std::int64_t x = box.left + (box.right - box.left) * p.at1 / 1000;
+    std::int64_t y = box.top + (box.bottom - box.top) * p.at2 / 1000;
+    box.clamp(x, y);
+    if (const auto seam = ProfileDeckEdit::SeamHeightAt(Hy::smS, canvas_.xWorld(x)))
+      y = std::min(canvas_.yPix(*seam + ProfileDeckEdit::kAboveSeam), y);
+    deck_[size_t(i)] = ProfileDeckEdit::HoldMovedNode({canvas_.xWorld(x), canvas_.yWorld(y)}, Hy::smS);
+    deckEdited_ = pressed_ = true;
+  }
+
+  // at0 picks the selected dot; the deletion is confirmed.
+  void DeleteDeckDot(const Press& p) {
+    const std::int64_t n = std::int64_t(deck_.size());
+    const std::int64_t selected = ProfileDeckEdit::HasMovable(n) ? 2 + p.at0 % (n - 4) : -1;
+    if (ProfileDeckEdit::JudgeDelete(selected, n) != ProfileDeckEdit::DeleteVerdict::Ask) return;
+    deck_.erase(deck_.begin() + std::ptrdiff_t(selected));
+    deckEdited_ = pressed_ = true;
+  }
+
+  KayakInfo design_;
+  Stage stage_ = Stage::CurveArea;
+  bool pressed_ = false;
+  DesignTies::BroughtAlong noted_;
+  // The limits arrows take when their window opens and keep for the visit
+  // (the largest section's follow the waterline's ends press by press).
+  Range displacement_, flatStart_, flatEnd_, enter_, leave_, locMaxSeam_, locMaxWaterline_;
+  // The profile window's deck nodes, read from the design when it opens,
+  // and its canvas.
+  std::vector<Point> deck_;
+  bool deckEdited_ = false;
+  CanvasMap canvas_;
+};
+
+// ---- what must hold after every leave ----
+
+QStringList Faults(const DesignDict& kd, ReportRecorder& recorder) {
+  QStringList faults;
+  const auto fault = [&](const QString& check, const QString& what) {
+    faults << check + QStringLiteral(": ") + what;
+  };
+
+  {
+    DesignDict checked = kd;
+    const QStringList lines = DesignTies::BringIntoRange(checked);
+    if (!lines.isEmpty())
+      fault(QStringLiteral("the opening check brings values into range"), lines.join(QStringLiteral("; ")));
+  }
+
+  // The hull the leave left must be the design's: the next stage holds its
+  // presses against these arrays.
+  try {
+    const Hy::HullSamples sampled = Hy::SampleAll(kd);
+    const struct {
+      const char* name;
+      const std::vector<std::int64_t>& left;
+      const std::vector<std::int64_t>& design;
+    } hull[] = {{"waL", Hy::waL, sampled.waL},    {"smB", Hy::smB, sampled.smB},
+                {"smS", Hy::smS, sampled.smS},    {"htHP", Hy::htHP, sampled.htHP},
+                {"htDP", Hy::htDP, sampled.htDP}, {"uwA", Hy::uwA, sampled.uwA}};
+    for (const auto& h : hull) {
+      if (h.left == h.design) continue;
+      size_t k = 0;
+      while (k < h.left.size() && k < h.design.size() && h.left[k] == h.design[k]) ++k;
+      fault(QStringLiteral("the hull the leave left is not the design's"),
+            QStringLiteral("%1 (%2 elements, the design's %3) differs from station %4")
+                .arg(QString::fromLatin1(h.name))
+                .arg(h.left.size())
+                .arg(h.design.size())
+                .arg(k));
+    }
+  } catch (const std::exception& e) {
+    fault(QStringLiteral("the design's hull cannot be sampled"), QString::fromUtf8(e.what()));
+  }
+
+  const qsizetype reportsBefore = recorder.reports.size();
+  DesignDict rebuilt = kd;
+  if (!HullRebuild::FromDesign(rebuilt)) fault(QStringLiteral("the hull rebuild"), QStringLiteral("refused"));
+  if (recorder.reports.size() > reportsBefore)
+    fault(QStringLiteral("the hull rebuild reports a failure"),
+          recorder.reports.mid(reportsBefore).join(QStringLiteral(" | ")).left(600));
+
+  const std::int64_t length = kd.int64(KeyText("Length"));
+  const struct {
+    const char* name;
+    const std::vector<std::int64_t>& array;
+  } arrays[] = {{"waL", Hy::waL},
+                {"smB", Hy::smB},
+                {"smS", Hy::smS},
+                {"htHP", Hy::htHP},
+                {"htDP", Hy::htDP},
+                {"uwA", Hy::uwA},
+                {"uwHalfSlab", Hy::uwHalfSlab}};
+  bool sized = true;
+  for (const auto& a : arrays)
+    if (std::int64_t(a.array.size()) != length + 1) {
+      sized = false;
+      fault(QStringLiteral("a per-mm array is not sized for Length %1").arg(length),
+            QStringLiteral("%1 has %2 elements").arg(QString::fromLatin1(a.name)).arg(a.array.size()));
+    }
+  if (!sized) return faults;
+
+  {
+    std::int64_t first = -1, last = -1, worst = -1, excess = 0;
+    for (std::int64_t k = 0; k <= length; ++k) {
+      const std::int64_t e = Hy::waL[size_t(k)] - Hy::smB[size_t(k)];
+      if (e <= 0) continue;
+      if (first < 0) first = k;
+      last = k;
+      if (e > excess) excess = e, worst = k;
+    }
+    if (first >= 0)
+      fault(QStringLiteral("the waterline is wider than the seam"),
+            QStringLiteral("stations %1..%2, by %3 mm at %4")
+                .arg(first)
+                .arg(last)
+                .arg(double(excess) / 100.0)
+                .arg(worst));
+  }
+
+  for (const Point& pt : ProfileStage::ParseDeckPts(kd.text(KeyText("DeckPts")))) {
+    const auto x = std::int64_t(pt.x), y = std::int64_t(pt.y);
+    if (x < 0 || x > length) {
+      fault(QStringLiteral("a deck point lies outside the hull"), QStringLiteral("%1,%2").arg(x).arg(y));
+      continue;
+    }
+    const std::int64_t floor = Hy::smS[size_t(x)] / 100 + 6;
+    if (y < floor)
+      fault(QStringLiteral("a deck point is less than 6 mm above the seam"),
+            QStringLiteral("%1,%2 under %3").arg(x).arg(y).arg(floor));
+  }
+
+  const std::int64_t enter = kd.int64(KeyText("Enter")), leave = kd.int64(KeyText("Leave"));
+  for (const char* key : {"LocMaxWtrWth", "LocMaxSeamWth", "LocMaxArea"}) {
+    const std::int64_t v = kd.int64(KeyText(key));
+    if (v < enter || v > leave)
+      fault(QStringLiteral("%1 lies outside Enter..Leave").arg(QString::fromLatin1(key)),
+            QStringLiteral("%1 outside %2..%3").arg(v).arg(enter).arg(leave));
+  }
+
+  const AngleStage::Caps caps = AngleStage::AngleCaps(kd);
+  const std::int64_t side = kd.int64(KeyText("SideAngleDegree")),
+                     bottom = kd.int64(KeyText("BottomAngleDegree"));
+  if (side < 0 || side > caps.side)
+    fault(QStringLiteral("SideAngleDegree is outside its cap"),
+          QStringLiteral("%1 outside 0..%2").arg(side).arg(caps.side));
+  if (bottom < 0 || bottom > caps.bottom)
+    fault(QStringLiteral("BottomAngleDegree is outside its cap"),
+          QStringLiteral("%1 outside 0..%2").arg(bottom).arg(caps.bottom));
+
+  {
+    const DesignText::ReadResult read = DesignText::read(DesignText::pretty(kd));
+    if (!read.ok) {
+      fault(QStringLiteral("the saved design does not read"), read.error);
+    } else {
+      KayakInfo opened;
+      const AdoptOutcome out = DesignAdoption::Adopt(opened, read, QStringLiteral("Property_Run.txt"));
+      if (!out.adopted)
+        fault(QStringLiteral("the saved design is refused on opening"), out.refusal);
+      else if (!out.notes.isEmpty())
+        fault(QStringLiteral("opening the saved design notes changes"),
+              out.notes.join(QStringLiteral(" | ")));
+      if (out.adopted && !(opened.KD == kd))
+        fault(QStringLiteral("a save and an open change the design"),
+              StageSession::Differences(kd, opened.KD).join(QStringLiteral("; ")));
+    }
+  }
+  return faults;
+}
+
+// ---- the property ----
+
+std::string Utf8(const QString& s) { return s.toStdString(); }
+
+void OneRun(Start start, const std::vector<Visit>& visits) {
+  const QString startName = CD::activeName;
+  const auto startState = CD::startState;
+  ReportRecorder recorder;
+  SysLog::Capture log;
+  QStringList faults;
+  std::string where;
+  try {
+    StageSession session(start);
+    for (size_t i = 0; i < visits.size() && faults.isEmpty(); ++i) {
+      const Visit& v = visits[i];
+      where = "visit " + std::to_string(i + 1) + " (" + StageName(v.stage) + ")";
+      const qsizetype reportsBefore = recorder.reports.size();
+      const QStringList opened = session.Open(v.stage);
+      if (!opened.isEmpty())
+        faults << QStringLiteral("opening the stage changes the design: ") +
+                      opened.join(QStringLiteral("; "));
+      for (const Press& p : v.presses) session.Make(p);
+      session.Leave();
+      if (recorder.reports.size() > reportsBefore)
+        faults << QStringLiteral("a failure report during the visit: ") +
+                      recorder.reports.mid(reportsBefore).join(QStringLiteral(" | ")).left(600);
+      faults << Faults(session.kd(), recorder);
+    }
+  } catch (const std::exception& e) {
+    faults << QStringLiteral("an exception: ") + QString::fromUtf8(e.what());
+  }
+  CD::activeName = startName;
+  CD::startState = startState;
+  Hy::ClearAll();
+  if (!faults.isEmpty()) RC_FAIL("after " + where + ":\n  " + Utf8(faults.join(QStringLiteral("\n  "))));
+}
+
+TEST(DesignTiesProperty, EveryStagePressLeavesADesignTheOpeningCheckAccepts) {
+  using namespace rc::detail;
+  const auto property = [] {
+    const Start start = *rc::gen::element(Start::Tutor, Start::NewDesign);
+    // Up to 15 visits of up to 15 presses each at the largest size.
+    const auto visits = *rc::gen::scale(0.15, rc::gen::container<std::vector<Visit>>(AnyVisit()));
+    OneRun(start, visits);
+  };
+  TestMetadata metadata;
+  metadata.id = "DesignTiesProperty/EveryStagePressLeavesADesignTheOpeningCheckAccepts";
+  metadata.description = "EveryStagePressLeavesADesignTheOpeningCheckAccepts";
+  // RC_PARAMS takes over entirely (a seed, a number of runs, a failure to
+  // reproduce); otherwise a bounded number of runs at RapidCheck's seed.
+  const bool configured = std::getenv("RC_PARAMS") != nullptr;
+  TestParams params = configuration().testParams;
+  if (!configured) {
+    params.maxSuccess = kBoundedRuns;
+    params.maxSize = kBoundedSize;
+  }
+  const TestResult result =
+      configured ? checkTestable(property, metadata) : checkTestable(property, metadata, params);
+  if (result.is<SuccessResult>()) {
+    std::cout << "DesignTiesProperty: " << result.get<SuccessResult>().numSuccess << " runs ran clean (seed "
+              << params.seed << ")\n";
+    return;
+  }
+  std::ostringstream message;
+  printResultMessage(result, message);
+  if (result.is<FailureResult>()) {
+    Configuration reproduce;
+    reproduce.testParams = params;
+    reproduce.reproduce[metadata.id] = result.get<FailureResult>().reproduce;
+    message << "\nRepeat it with RC_PARAMS=\"" << configToMinimalString(reproduce) << "\"";
+  }
+  FAIL() << message.str();
+}
+
+}  // namespace
