@@ -113,6 +113,18 @@ class ccFourValuesMinimal : public ccGaugeColumns {
   std::int64_t stepFor(Qt::KeyboardModifiers modifiers) const override;
 };
 
+// Shows the four values its host holds after a press (a press held short of
+// what the gauge asked), redrawing only when one differs from the gauge's.
+template <class FourColumns>
+void ShowFourValues(FourColumns& g, std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d) {
+  if (g.iA == a && g.iB == b && g.iC == c && g.iD == d) return;
+  g.iA = a, g.iB = b, g.iC = c, g.iD = d;
+  g.UpdateUI_A();
+  g.UpdateUI_B();
+  g.UpdateUI_C();
+  g.UpdateUI_D();
+}
+
 // The profile window's bow or stern pair: two columns A and B.
 class ccTwoValues : public ccGaugeColumns {
   Q_OBJECT

@@ -32,10 +32,6 @@ void record(QStringList& lines, const QString& key, const KDValue* found, const 
 
 std::int64_t whole(const DesignDict& kd, const QString& key) { return Numeric::RoundToInt64Checked(kd.dbl(key)); }
 
-// The deck keeps this far above the seam at each of its points, whole mm, as
-// the profile's own deck rule keeps it.
-constexpr std::int64_t kDeckOverSeam = 6;
-
 void raiseDisplacement(DesignDict& kd, QStringList& lines) {
   const QString key = QStringLiteral("Displacement_cm3");
   std::int64_t least = 0;
@@ -52,35 +48,18 @@ void raiseDisplacement(DesignDict& kd, QStringList& lines) {
   kd.set(key, now);
 }
 
+// The profile's own deck rule, over the seam of the design at hand.
 void liftDeckOverSeam(DesignDict& kd, QStringList& lines) {
   const QString key = QStringLiteral("DeckPts");
   const KDValue* found = kd.find(key);
   if (!found || !found->isText()) return;
-  std::vector<std::int64_t> seam;
+  const KDValue before = *found;
   try {
-    seam = Hy::SampleSeam(kd).side;
+    if (Hy::LiftDeckPtsOverSeam(kd, Hy::SampleSeam(kd).side)) record(lines, key, &before, kd.value(key));
   } catch (const RuntimeException&) {
-    return;
+    // A seam the hull cannot sample, or a deck the range table left unreadable:
+    // the hull's fill reports that design.
   }
-  const QStringList pieces = found->toText().split(QLatin1Char(','), Qt::SkipEmptyParts);
-  if (pieces.size() % 2 != 0) return;
-  QStringList out = pieces;
-  bool lifted = false;
-  for (qsizetype i = 0; i + 1 < pieces.size(); i += 2) {
-    bool okX = false, okY = false;
-    const qlonglong x = pieces[i].trimmed().toLongLong(&okX);
-    const qlonglong y = pieces[i + 1].trimmed().toLongLong(&okY);
-    if (!okX || !okY || x < 0 || x >= qlonglong(seam.size())) continue;
-    // Whole mm, the fraction dropped toward zero, as the profile's rule has it.
-    const std::int64_t floor = seam[size_t(x)] / Hy::TO_FROM_INTEGER + kDeckOverSeam;
-    if (y >= floor) continue;
-    out[i + 1] = QString::number(floor);
-    lifted = true;
-  }
-  if (!lifted) return;
-  const KDValue now(out.join(QLatin1Char(',')));
-  record(lines, key, found, now);
-  kd.set(key, now);
 }
 
 std::int64_t excessOf(const std::vector<std::int64_t>& waterline, const std::vector<std::int64_t>& seam) {
@@ -106,9 +85,8 @@ std::optional<std::int64_t> buildableExcess(const DesignDict& kd) {
 // ---- BroughtAlong ----
 
 void BroughtAlong::Note(const QString& key, const QString& before) {
-  if (std::find(keys_.begin(), keys_.end(), key) != keys_.end()) return;
-  keys_.push_back(key);
-  before_.push_back(before);
+  if (std::any_of(noted_.begin(), noted_.end(), [&](const Moved& m) { return m.key == key; })) return;
+  noted_.push_back({key, before});
 }
 
 void BroughtAlong::Note(const QStringList& lines) {
@@ -119,16 +97,13 @@ void BroughtAlong::Note(const QStringList& lines) {
   }
 }
 
-void BroughtAlong::Clear() {
-  keys_.clear();
-  before_.clear();
-}
+void BroughtAlong::Clear() { noted_.clear(); }
 
 QStringList BroughtAlong::Lines(const DesignDict& kd) const {
   QStringList out;
-  for (size_t i = 0; i < keys_.size(); ++i) {
-    const QString now = DesignRanges::Shown(kd.find(keys_[i]));
-    if (now != before_[i]) out << keys_[i] + QStringLiteral(": ") + before_[i] + kArrow + now;
+  for (const Moved& m : noted_) {
+    const QString now = DesignRanges::Shown(kd.find(m.key));
+    if (now != m.before) out << m.key + QStringLiteral(": ") + m.before + kArrow + now;
   }
   return out;
 }

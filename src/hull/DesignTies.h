@@ -40,7 +40,7 @@ class BroughtAlong {
   void Note(const QString& key, const QString& before);
   // Lines as the opening check gives them: "key: found → set".
   void Note(const QStringList& lines);
-  bool empty() const { return keys_.empty(); }
+  bool empty() const { return noted_.empty(); }
   void Clear();
   // One line per value still changed, "key: before → now", now read from kd.
   QStringList Lines(const DesignDict& kd) const;
@@ -48,8 +48,10 @@ class BroughtAlong {
   QString Message(const DesignDict& kd) const;
 
  private:
-  std::vector<QString> keys_;
-  std::vector<QString> before_;
+  struct Moved {
+    QString key, before;
+  };
+  std::vector<Moved> noted_;
 };
 
 // The opening check in full: the range table (DesignRanges::BringIntoRange)

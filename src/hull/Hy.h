@@ -115,7 +115,14 @@ std::int64_t GetMinSeamHt();      // 1999999999 when empty
 std::int64_t GetMaxSeamHt();      // 0 when empty; never below 0
 
 // ---- Deck-above-seam rules (work on "DeckPts") ----
+// Every deck point stays this far above the seam at its station, whole mm.
+inline constexpr std::int64_t kDeckOverSeam = 6;
 void EnforceDeckAerated(DesignDict& design);
+// Lifts each deck point under the seam's height at its station (seamSide,
+// per millimetre, this module's scale) plus kDeckOverSeam to that; answers
+// whether any moved. Throws on an unpaired value or a point outside seamSide.
+bool LiftDeckPtsOverSeam(DesignDict& design, const std::vector<std::int64_t>& seamSide);
+// The same over the seam last sampled (smS), a failure reported once.
 void EnforceDeckPtsAboveSeam(DesignDict& design);
 // True when the sampled deck lies below the sampled seam at a station inside
 // the ends (the ends are pinned to the straight seam heights by design).

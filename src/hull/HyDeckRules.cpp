@@ -62,25 +62,29 @@ void EnforceDeckAerated(DesignDict& design) {
   });
 }
 
-void EnforceDeckPtsAboveSeam(DesignDict& design) {
-  CatchAll::run(at("EnforceDeckPtsAboveSeam"), [&] {
-    std::vector<std::int64_t> v = readDeckNumbers(design);
-    requirePairs(v);
-    bool changed = false;
-    for (size_t j = 0; j + 1 < v.size(); j += 2) {
-      const std::int64_t x = v[j];
-      if (x < 0 || x >= std::int64_t(smS.size()))
-        throw OutOfBoundsException(QStringLiteral("The deck point at station %1 lies outside the seam line (0 to %2).")
-                                       .arg(x)
-                                       .arg(std::int64_t(smS.size()) - 1));
-      const std::int64_t floor = smS[size_t(x)] / 100 + 6;  // whole mm, fraction dropped toward zero
-      if (v[j + 1] < floor) {
-        v[j + 1] = floor;
-        changed = true;
-      }
+bool LiftDeckPtsOverSeam(DesignDict& design, const std::vector<std::int64_t>& seamSide) {
+  std::vector<std::int64_t> v = readDeckNumbers(design);
+  requirePairs(v);
+  bool changed = false;
+  for (size_t j = 0; j + 1 < v.size(); j += 2) {
+    const std::int64_t x = v[j];
+    if (x < 0 || x >= std::int64_t(seamSide.size()))
+      throw OutOfBoundsException(QStringLiteral("The deck point at station %1 lies outside the seam line (0 to %2).")
+                                     .arg(x)
+                                     .arg(std::int64_t(seamSide.size()) - 1));
+    // Whole mm, the fraction dropped toward zero.
+    const std::int64_t floor = seamSide[size_t(x)] / TO_FROM_INTEGER + kDeckOverSeam;
+    if (v[j + 1] < floor) {
+      v[j + 1] = floor;
+      changed = true;
     }
-    if (changed) writeDeckNumbers(design, v);
-  });
+  }
+  if (changed) writeDeckNumbers(design, v);
+  return changed;
+}
+
+void EnforceDeckPtsAboveSeam(DesignDict& design) {
+  CatchAll::run(at("EnforceDeckPtsAboveSeam"), [&] { LiftDeckPtsOverSeam(design, smS); });
 }
 
 bool IsDeckProfileBelowSeamline() {

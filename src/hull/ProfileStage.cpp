@@ -28,11 +28,6 @@ std::int64_t readWhole(const DesignDict& kd, const char* key) {
   return Numeric::RoundToInt64Checked(kd.dbl(QString::fromLatin1(key)));
 }
 
-std::int64_t store(DesignDict& kd, const char* key, std::int64_t v) {
-  kd.set(QString::fromLatin1(key), KDValue(static_cast<long long>(v)));
-  return v;
-}
-
 // Deck relaxation settings of the write-back: neighbours at least the design's
 // deck-point spacing apart, a deck no steeper than 3.7 mm per mm.
 constexpr double kDeckMaxSlope = 3.7;
@@ -145,13 +140,6 @@ void ApplyHullShapes(DesignDict& kd, bool bow, std::int64_t a, std::int64_t b, D
     d.set(second, KDValue(static_cast<long long>(kHullProfileShape.clamp(b))));
   };
   DesignTies::Hold(kd, 0, 0, 1, apply, {first, second}, noted);
-}
-
-std::optional<std::int64_t> RaiseEnterForBowSeam(DesignDict& kd) {
-  const std::int64_t least =
-      DesignRanges::EnterRange(readWhole(kd, "Length"), readWhole(kd, "SeamHtBow")).min;
-  if (readWhole(kd, "Enter") >= least) return std::nullopt;
-  return store(kd, "Enter", least);
 }
 
 std::int64_t StepHullShape(std::int64_t value, std::int64_t step) { return kHullProfileShape.clamp(value + step); }

@@ -13,7 +13,6 @@
 // current design values into it.
 #include <QString>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "design/DesignDict.h"
@@ -71,10 +70,6 @@ std::int64_t ApplyLeave(DesignDict& kd, std::int64_t pressed, DesignTies::Brough
 std::int64_t ApplyDraft(DesignDict& kd, std::int64_t pressed, DesignTies::BroughtAlong* noted = nullptr);
 std::int64_t ApplySeamHeight(DesignDict& kd, bool bow, std::int64_t pressed, DesignTies::BroughtAlong* noted = nullptr);
 void ApplyHullShapes(DesignDict& kd, bool bow, std::int64_t a, std::int64_t b, DesignTies::BroughtAlong* noted = nullptr);
-
-// After a new "SeamHtBow": "Enter" is raised to the bow seam's bound when it
-// lies below it, never lowered. Answers the new "Enter" when it was raised.
-std::optional<std::int64_t> RaiseEnterForBowSeam(DesignDict& kd);
 
 // A hull-profile shape value after one arrow press of step (signed; 5, 1
 // with Option, 10 with Shift): a stored value outside the range is brought

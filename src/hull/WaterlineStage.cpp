@@ -62,6 +62,10 @@ std::vector<Point> MirrorY(const std::vector<Point>& points) {
   return out;
 }
 
+ShapeValues ReadShapeValues(const DesignDict& kd) {
+  return {whole(kd, "WW_B"), whole(kd, "WW_MB"), whole(kd, "WW_MS"), whole(kd, "WW_S")};
+}
+
 HalvesChanged ApplyShapeValues(DesignDict& kd, const ShapeValues& v, DesignTies::BroughtAlong* noted) {
   HalvesChanged c;
   c.bow = whole(kd, "WW_B") != v.b || whole(kd, "WW_MB") != v.mb;
@@ -167,19 +171,6 @@ std::int64_t ApplyMaxWidth(DesignDict& kd, std::int64_t pressed, DesignTies::Bro
 std::int64_t ApplyLocMaxWidth(DesignDict& kd, std::int64_t pressed, DesignTies::BroughtAlong* noted) {
   return DesignTies::Press(kd, QStringLiteral("LocMaxWtrWth"), LocMaxWidthRange(kd).clamp(pressed), kLocationGrid,
                            noted);
-}
-
-ShapeValues HoldShapeValues(const DesignDict& kd, const ShapeValues& pressed) {
-  DesignDict trial = kd;
-  std::int64_t ShapeValues::*fields[] = {&ShapeValues::b, &ShapeValues::mb, &ShapeValues::ms, &ShapeValues::s};
-  ShapeValues held = pressed;
-  for (int i = 0; i < 4; ++i) {
-    const QString key = QString::fromLatin1(kShapeKeys[i]);
-    const std::int64_t was = trial.int64(key);
-    held.*fields[i] = HoldInsideSeam(trial, key, was, pressed.*fields[i], kShapeGrid);
-    trial.set(key, KDValue(static_cast<long long>(held.*fields[i])));
-  }
-  return held;
 }
 
 BowCheck DeveloperBowCheck(const DesignDict& kd) {

@@ -67,8 +67,11 @@ struct HalvesChanged {
 // Writes the values of each half whose values differ from the design's
 // ("WW_B", "WW_MB" for the bow; "WW_MS", "WW_S" for the stern) and answers
 // which halves must be redrawn. Both comparisons are made before anything
-// is written.
+// is written. Each value is pressed in the order B, MB, MS, S, held where
+// the waterline would cross the seam (DesignTies): the gauge then shows
+// ReadShapeValues.
 HalvesChanged ApplyShapeValues(DesignDict& kd, const ShapeValues& values, DesignTies::BroughtAlong* noted = nullptr);
+ShapeValues ReadShapeValues(const DesignDict& kd);
 
 // The location control's limits: those the design's range check gives
 // "LocMaxWtrWth" when a file is opened (inside "Enter" .. "Leave"), so the
@@ -123,9 +126,6 @@ std::int64_t ApplyMaxWidth(DesignDict& kd, std::int64_t pressed, DesignTies::Bro
 // seam, stored under "LocMaxWtrWth". The width is left alone. Answers the
 // station the design holds afterwards.
 std::int64_t ApplyLocMaxWidth(DesignDict& kd, std::int64_t pressed, DesignTies::BroughtAlong* noted = nullptr);
-// The gauge's four values after a press, each that differs from the
-// design's held inside the seam (in the order B, MB, MS, S). Writes nothing.
-ShapeValues HoldShapeValues(const DesignDict& kd, const ShapeValues& pressed);
 
 // The developer's check of the bow half: the quarter from ("Enter", 0) to
 // ("LocMaxWtrWth", "MaxWtrWth") in 25 steps (the full width, not the half

@@ -529,7 +529,7 @@ class StageSession {
         WaterlineStage::ShapeValues v{shown("WW_B"), shown("WW_MB"), shown("WW_MS"), shown("WW_S")};
         std::int64_t* columns[] = {&v.b, &v.mb, &v.ms, &v.s};
         column(*columns[p.column % ColumnsOf(p.control)], kGaugeSteps, WaterlineStage::kShape);
-        WaterlineStage::ApplyShapeValues(d, WaterlineStage::HoldShapeValues(d, v), noted);
+        WaterlineStage::ApplyShapeValues(d, v, noted);
         break;
       }
       // ---- angles: one degree a press, the cap read when going up ----

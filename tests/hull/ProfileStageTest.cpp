@@ -2,6 +2,7 @@
 // deck-point text, the deck relaxation and the write-back on leaving.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <tuple>
 
 #include "HullTestSupport.h"
@@ -111,6 +112,8 @@ TEST_F(ProfileLimits, NeitherStageRewritesWhatTheOtherAllows) {
   }
 }
 
+// A higher bow seam brings "Enter" along to the seam's bound (SeamHtBow ÷ 10
+// + 1, rounded up), never lowers it, and names it.
 TEST_F(ProfileLimits, BowSeamRaisesEnterOnly) {
   struct Case {
     std::int64_t enter, seam;
@@ -119,10 +122,12 @@ TEST_F(ProfileLimits, BowSeamRaisesEnterOnly) {
   for (const Case& c : {Case{30, 330, 34}, Case{30, 331, 35}, Case{30, 340, 35}, Case{30, 1000, 101},
                         Case{229, 1000, std::nullopt}, Case{34, 330, std::nullopt}}) {
     DesignDict d = kd;
+    d.set("SeamHtBow", 10);
     d.set("Enter", c.enter);
-    d.set("SeamHtBow", c.seam);
-    EXPECT_EQ(ProfileStage::RaiseEnterForBowSeam(d), c.raised) << c.seam;
+    DesignTies::BroughtAlong noted;
+    EXPECT_EQ(ProfileStage::ApplySeamHeight(d, true, c.seam, &noted), c.seam);
     EXPECT_EQ(d.int64("Enter"), c.raised.value_or(c.enter)) << c.seam;
+    EXPECT_EQ(noted.Lines(d).join(';').contains("Enter: "), c.raised.has_value()) << c.seam;
   }
 }
 

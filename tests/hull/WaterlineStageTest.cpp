@@ -177,7 +177,6 @@ TEST_F(WaterlineControls, PressesStopWhereTheWaterlineWouldCrossTheSeam) {
 
 TEST_F(WaterlineControls, ShapeValuesStopWhereTheWaterlineWouldCrossTheSeam) {
   ASSERT_TRUE(HullRebuild::FromDesign(kd));
-  const DesignDict before = kd;
   const WaterlineStage::ShapeValues tutor{35, 145, 85, 50};
   std::int64_t WaterlineStage::ShapeValues::*fields[] = {
       &WaterlineStage::ShapeValues::b, &WaterlineStage::ShapeValues::mb, &WaterlineStage::ShapeValues::ms,
@@ -188,12 +187,12 @@ TEST_F(WaterlineControls, ShapeValuesStopWhereTheWaterlineWouldCrossTheSeam) {
     for (long long pressed : {300LL, 10LL}) {
       WaterlineStage::ShapeValues p = tutor;
       p.*fields[i] = pressed;
-      const auto held = WaterlineStage::HoldShapeValues(kd, p);
+      DesignDict d = kd;
+      WaterlineStage::ApplyShapeValues(d, p);
+      const auto held = WaterlineStage::ReadShapeValues(d);
       WaterlineStage::ShapeValues others = held;
       others.*fields[i] = tutor.*fields[i];
       EXPECT_TRUE(others == tutor) << keys[i];  // only the pressed value moves
-      DesignDict d = kd;
-      d.set(keys[i], static_cast<long long>(held.*fields[i]));
       EXPECT_EQ(WaterlineStage::SeamExcess(d), 0) << keys[i] << " " << pressed;
       if (held.*fields[i] == pressed) continue;
       ++stopped;
@@ -202,7 +201,6 @@ TEST_F(WaterlineControls, ShapeValuesStopWhereTheWaterlineWouldCrossTheSeam) {
     }
   }
   EXPECT_GT(stopped, 0);  // at least one value at 300 would have crossed
-  EXPECT_TRUE(kd == before);  // the hold writes nothing
 }
 
 TEST_F(WaterlineControls, ACrossingDesignTakesOnlyPressesThatDoNotWorsenIt) {

@@ -581,14 +581,7 @@ void winCurveArea::cc4Val_NeedRedraw() {
     CurveAreaStage::ApplyShapeValues(KD(), {cc4Val_->iA, cc4Val_->iB, cc4Val_->iC, cc4Val_->iD}, broughtAlong());
     // The gauge shows what the design holds, should a value have been held.
     const DesignDict& kd = KD();
-    const std::int64_t held[] = {kd.int64("CA_B"), kd.int64("CA_MB"), kd.int64("CA_MS"), kd.int64("CA_S")};
-    if (held[0] != cc4Val_->iA || held[1] != cc4Val_->iB || held[2] != cc4Val_->iC || held[3] != cc4Val_->iD) {
-      cc4Val_->iA = held[0], cc4Val_->iB = held[1], cc4Val_->iC = held[2], cc4Val_->iD = held[3];
-      cc4Val_->UpdateUI_A();
-      cc4Val_->UpdateUI_B();
-      cc4Val_->UpdateUI_C();
-      cc4Val_->UpdateUI_D();
-    }
+    ShowFourValues(*cc4Val_, kd.int64("CA_B"), kd.int64("CA_MB"), kd.int64("CA_MS"), kd.int64("CA_S"));
     DrawCurve();
     userChangedValueDuringSession = true;
     Recompute();

@@ -338,13 +338,7 @@ void winSeamline::DrawBowAndSternSeam() {
     // A value held where the waterline would cross the seam: the gauge
     // shows what the design holds.
     const SeamlineStage::ShapeValues held = SeamlineStage::ReadShapeValues(KD());
-    if (held != SeamlineStage::ShapeValues{cc4Val_->iA, cc4Val_->iB, cc4Val_->iC, cc4Val_->iD}) {
-      cc4Val_->iA = held.b, cc4Val_->iB = held.mb, cc4Val_->iC = held.ms, cc4Val_->iD = held.s;
-      cc4Val_->UpdateUI_A();
-      cc4Val_->UpdateUI_B();
-      cc4Val_->UpdateUI_C();
-      cc4Val_->UpdateUI_D();
-    }
+    ShowFourValues(*cc4Val_, held.b, held.mb, held.ms, held.s);
     if (c.bow) DrawBowSeam(100.0, kBlack, 1.0, SeamlineStage::kSteps);
     if (c.stern) DrawSternSeam(100.0, kBlack, 1.0, SeamlineStage::kSteps);
   });

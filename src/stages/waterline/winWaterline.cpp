@@ -214,6 +214,9 @@ void winWaterline::DrawBowAndSternWaterline() {
   CatchAll::run(method("DrawBowAndSternWaterline"), [&] {
     const auto changed =
         WaterlineStage::ApplyShapeValues(KD(), {cc4Val_->iA, cc4Val_->iB, cc4Val_->iC, cc4Val_->iD}, broughtAlong());
+    // A value held short of the seam: the gauge shows what the design holds.
+    const WaterlineStage::ShapeValues held = WaterlineStage::ReadShapeValues(KD());
+    ShowFourValues(*cc4Val_, held.b, held.mb, held.ms, held.s);
     if (changed.bow) DrawBowWaterline(100.0, kCurveColour, 1.0, WaterlineStage::kSteps);
     if (changed.stern) DrawSternWaterline(100.0, kCurveColour, 1.0, WaterlineStage::kSteps);
   });
@@ -334,19 +337,6 @@ void winWaterline::cc4Val_Open_Instance() {
 
 void winWaterline::cc4Val_NeedRedraw() {
   CatchAll::run(control("cc4Val", "NeedRedraw"), [&] {
-    // A value held short of the seam shows what the design holds.
-    const WaterlineStage::ShapeValues pressed{cc4Val_->iA, cc4Val_->iB, cc4Val_->iC, cc4Val_->iD};
-    const WaterlineStage::ShapeValues held = WaterlineStage::HoldShapeValues(KD(), pressed);
-    if (!(held == pressed)) {
-      cc4Val_->iA = held.b;
-      cc4Val_->iB = held.mb;
-      cc4Val_->iC = held.ms;
-      cc4Val_->iD = held.s;
-      cc4Val_->UpdateUI_A();
-      cc4Val_->UpdateUI_B();
-      cc4Val_->UpdateUI_C();
-      cc4Val_->UpdateUI_D();
-    }
     DrawBowAndSternWaterline();
     cnvWaterline_->PaintFire(true);
   });
