@@ -57,8 +57,8 @@ std::int64_t AngleAfterPress(std::int64_t value, bool up, std::int64_t cap) {
   return up ? std::min(cap, value + 1) : std::max<std::int64_t>(0, value - 1);
 }
 
-void ApplyAngle(DesignDict& kd, const QString& key, std::int64_t degrees) {
-  storeWhole(kd, key, degrees);
+void ApplyAngle(DesignDict& kd, const QString& key, std::int64_t degrees, DesignTies::BroughtAlong* noted) {
+  DesignTies::Press(kd, key, degrees, 1, noted);
   UWXS::Initialize_acUWA(kd, true);
   UWXS::isUptoDate_acUWA = false;
   UWXS::isUptoDate_acUWA_cm = false;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "design/DesignDict.h"
+#include "hull/DesignTies.h"
 #include "design/DesignRanges.h"
 #include "geometry/Point.h"
 
@@ -61,8 +62,9 @@ std::int64_t AngleAfterPress(std::int64_t value, bool up, std::int64_t cap);
 
 // Stores a changed angle ("SideAngleDegree" or "BottomAngleDegree") and
 // discards every solved section, so each view solves its sections again
-// under the new limit.
-void ApplyAngle(DesignDict& kd, const QString& key, std::int64_t degrees);
+// under the new limit. The press goes through the visit's press rule, so
+// the angle is the designer's own in the visit.
+void ApplyAngle(DesignDict& kd, const QString& key, std::int64_t degrees, DesignTies::BroughtAlong* noted = nullptr);
 
 // Brings both stored angles within 0 and their caps (a design file may hold
 // any value). Writes, discards the solved sections and checks what the new

@@ -44,9 +44,10 @@ void ClampStageValues(DesignDict& kd) {
 }
 
 std::int64_t ApplyLength(DesignDict& kd, std::int64_t newLength, DesignTies::BroughtAlong* noted) {
-  const std::int64_t from = readWhole(kd, "Length");
-  const std::int64_t overhang = from - readWhole(kd, "Leave");
-  const auto apply = [overhang](DesignDict& d, std::int64_t length) {
+  // The overhang is the one the press starts from: within a visit, the
+  // stage's entry, so a length pressed back gives "Leave" back.
+  const auto apply = [](DesignDict& d, std::int64_t length) {
+    const std::int64_t overhang = readWhole(d, "Length") - readWhole(d, "Leave");
     store(d, "Length", length);
     const std::int64_t leave = LeaveRange(length).clamp(length - overhang);
     store(d, "Leave", leave);
@@ -54,7 +55,8 @@ std::int64_t ApplyLength(DesignDict& kd, std::int64_t newLength, DesignTies::Bro
     store(d, "Enter", enter);
     store(d, "LocMaxArea", LocMaxAreaRange(enter, leave).clamp(readWhole(d, "LocMaxArea")));
   };
-  DesignTies::Hold(kd, from, kLength.clamp(newLength), 10, apply, {QStringLiteral("Length")}, noted);
+  DesignTies::Hold(kd, readWhole(kd, "Length"), kLength.clamp(newLength), 10, apply, {QStringLiteral("Length")},
+                   noted);
   return readWhole(kd, "Length");
 }
 

@@ -15,6 +15,15 @@ namespace DesignTies {
 namespace {
 
 const QString kArrow = QStringLiteral(" \u2192 ");
+const QString kDeckPts = QStringLiteral("DeckPts");
+
+// The press rules try many designs that differ in a few keys; the parts of
+// the hull they read are kept between tries. The rules run on the thread
+// that edits the design.
+Hy::TrialSampler& sampler() {
+  thread_local Hy::TrialSampler s;
+  return s;
+}
 
 // One line per key: a value the range table changed already keeps the value
 // found in its line and takes the value now set.
@@ -50,12 +59,11 @@ void raiseDisplacement(DesignDict& kd, QStringList& lines) {
 
 // The profile's own deck rule, over the seam of the design at hand.
 void liftDeckOverSeam(DesignDict& kd, QStringList& lines) {
-  const QString key = QStringLiteral("DeckPts");
-  const KDValue* found = kd.find(key);
+  const KDValue* found = kd.find(kDeckPts);
   if (!found || !found->isText()) return;
   const KDValue before = *found;
   try {
-    if (Hy::LiftDeckPtsOverSeam(kd, Hy::SampleSeam(kd).side)) record(lines, key, &before, kd.value(key));
+    if (Hy::LiftDeckPtsOverSeam(kd, sampler().Seam(kd).side)) record(lines, kDeckPts, &before, kd.value(kDeckPts));
   } catch (const RuntimeException&) {
     // A seam the hull cannot sample, or a deck the range table left unreadable:
     // the hull's fill reports that design.
@@ -69,50 +77,128 @@ std::int64_t excessOf(const std::vector<std::int64_t>& waterline, const std::vec
   return worst;
 }
 
-// The waterline's excess over the seam of a design whose hull can be built;
-// nothing when it cannot.
+// The waterline's excess over the seam of a design whose hull can be built
+// (every part SampleAll samples); nothing when it cannot.
 std::optional<std::int64_t> buildableExcess(const DesignDict& kd) {
   try {
-    const Hy::HullSamples h = Hy::SampleAll(kd);
-    return excessOf(h.waL, h.smB);
+    Hy::TrialSampler& s = sampler();
+    s.CheckAreas(kd);
+    s.CheckDeck(kd);
+    return excessOf(s.Waterline(kd), s.Seam(kd).plan);
   } catch (const std::exception&) {
     return std::nullopt;
   }
 }
 
-}  // namespace
+bool isFreeText(const QString& key) { return key == QLatin1String("DesignNote") || key == QLatin1String("Designer"); }
 
-// ---- BroughtAlong ----
-
-void BroughtAlong::Note(const QString& key, const QString& before) {
-  if (std::any_of(noted_.begin(), noted_.end(), [&](const Moved& m) { return m.key == key; })) return;
-  noted_.push_back({key, before});
-}
-
-void BroughtAlong::Note(const QStringList& lines) {
-  for (const QString& line : lines) {
-    const qsizetype colon = line.indexOf(QStringLiteral(": "));
-    const qsizetype arrow = line.indexOf(kArrow, colon + 2);
-    if (colon > 0 && arrow >= 0) Note(line.left(colon), line.mid(colon + 2, arrow - colon - 2));
-  }
-}
-
-void BroughtAlong::Clear() { noted_.clear(); }
-
-QStringList BroughtAlong::Lines(const DesignDict& kd) const {
-  QStringList out;
-  for (const Moved& m : noted_) {
-    const QString now = DesignRanges::Shown(kd.find(m.key));
-    if (now != m.before) out << m.key + QStringLiteral(": ") + m.before + kArrow + now;
+// The numbers of a point list, for comparing two lists whatever their
+// spacing; nothing when a piece is no number.
+std::optional<std::vector<double>> deckNumbers(const KDValue* v) {
+  if (!v || !v->isText()) return std::nullopt;
+  std::vector<double> out;
+  const QString text = v->toText();
+  if (text.trimmed().isEmpty()) return out;
+  for (const QString& piece : text.split(QLatin1Char(','))) {
+    bool ok = false;
+    const double d = piece.trimmed().toDouble(&ok);
+    if (!ok) return std::nullopt;
+    out.push_back(d);
   }
   return out;
+}
+
+bool sameStored(const QString& key, const KDValue* a, const KDValue* b) {
+  if (key == kDeckPts) {
+    const auto x = deckNumbers(a), y = deckNumbers(b);
+    if (x && y) return *x == *y;
+  }
+  return SameValue(a, b);
+}
+
+}  // namespace
+
+// ---- the visit ----
+
+bool IsDerived(const QString& key) {
+  return key == QLatin1String("SeamHtLow") || key.startsWith(QLatin1String("CP_Hull"));
+}
+
+bool SameValue(const KDValue* a, const KDValue* b) {
+  if (!a || !b) return a == b;
+  if (a->isNumber() && b->isNumber()) return a->toDouble() == b->toDouble();
+  return *a == *b;
+}
+
+void BroughtAlong::Begin(const DesignDict& kd) {
+  Clear();
+  entry_ = kd;
+}
+
+void BroughtAlong::Place(const QString& key, const KDValue& value) { placed_.set(key, value); }
+
+bool BroughtAlong::IsPlaced(const QString& key) const { return placed_.contains(key); }
+
+void BroughtAlong::SetDesignerDeck(const QString& deckPts) { designerDeck_ = deckPts; }
+
+DesignDict BroughtAlong::Base(const DesignDict& kd, const QStringList& pressKeys) const {
+  if (!entry_) return kd;
+  DesignDict base = kd;
+  const auto takeBack = [&](const QString& key) {
+    if (const KDValue* was = entry_->find(key))
+      base.set(key, *was);
+    else
+      base.remove(key);
+  };
+  for (const auto& [key, value] : kd) {
+    if (IsDerived(key) || isFreeText(key)) continue;
+    if (pressKeys.contains(key)) {
+      takeBack(key);
+    } else if (const KDValue* mine = placed_.find(key)) {
+      if (!(*mine == value)) base.set(key, *mine);
+    } else if (const KDValue* was = entry_->find(key); !was || !(*was == value)) {
+      takeBack(key);
+    }
+  }
+  for (const auto& [key, value] : *entry_)
+    if (!kd.contains(key) && !IsDerived(key)) base.set(key, placed_.contains(key) ? placed_.value(key) : value);
+  return base;
+}
+
+void BroughtAlong::Note(const QStringList& lines) { unbegunLines_ << lines; }
+
+void BroughtAlong::Clear() {
+  entry_.reset();
+  placed_.clear();
+  designerDeck_.reset();
+  unbegunLines_.clear();
+}
+
+QStringList BroughtAlong::Lines(const DesignDict& kd) const {
+  if (!entry_) return unbegunLines_;
+  QStringList out;
+  const auto line = [&](const QString& key, const KDValue* before, const KDValue* now) {
+    out << key + QStringLiteral(": ") + DesignRanges::Shown(before) + kArrow + DesignRanges::Shown(now);
+  };
+  const KDValue designerDeck = designerDeck_ ? KDValue(*designerDeck_) : KDValue();
+  for (const auto& [key, value] : kd) {
+    if (IsDerived(key) || isFreeText(key) || placed_.contains(key)) continue;
+    const KDValue* before = key == kDeckPts && designerDeck_ ? &designerDeck : entry_->find(key);
+    if (!sameStored(key, before, &value)) line(key, before, &value);
+  }
+  for (const auto& [key, value] : *entry_)
+    if (!kd.contains(key) && !IsDerived(key) && !isFreeText(key) && !placed_.contains(key)) line(key, &value, nullptr);
+  return out;
+}
+
+QString BroughtAlong::Header() {
+  return QStringLiteral("Some values tied to your changes were brought along, so that every stage can use the design:");
 }
 
 QString BroughtAlong::Message(const DesignDict& kd) const {
   const QStringList lines = Lines(kd);
   if (lines.isEmpty()) return QString();
-  return QStringLiteral("Some values tied to your changes were brought along, so that every stage can use the design:\n") +
-         lines.join(QLatin1Char('\n'));
+  return Header() + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
 }
 
 // ---- the opening check ----
@@ -126,11 +212,11 @@ QStringList BringIntoRange(DesignDict& kd) {
 
 std::int64_t LeastDisplacement(const DesignDict& kd) {
   // The curve of areas needs more than the strip: displacement × 1000 > volume.
-  return Hy::SampleKeelStripVolume(kd) / 1000 + 1;
+  return sampler().StripVolume(kd) / 1000 + 1;
 }
 
 std::int64_t SeamExcess(const DesignDict& kd) {
-  return excessOf(Hy::SampleWaterline(kd), Hy::SampleSeam(kd).plan);
+  return excessOf(sampler().Waterline(kd), sampler().Seam(kd).plan);
 }
 
 bool IsSound(const DesignDict& kd, std::int64_t excessBefore) {
@@ -142,13 +228,14 @@ bool IsSound(const DesignDict& kd, std::int64_t excessBefore) {
 
 std::int64_t Hold(DesignDict& kd, std::int64_t from, std::int64_t pressed, std::int64_t grid, const Apply& apply,
                   const QStringList& pressedKeys, BroughtAlong* noted) {
+  if (noted && !noted->begun()) noted->Begin(kd);
   // A design that cannot be built before the press (none reaches a stage
   // through the opening check) takes any press: holding would leave it stuck.
   const std::optional<std::int64_t> before = buildableExcess(kd);
-  // Every candidate starts from the design as it was before the press.
+  const DesignDict base = noted ? noted->Base(kd, pressedKeys) : kd;
   std::optional<DesignDict> best;
   auto attempt = [&](std::int64_t v) -> bool {
-    DesignDict trial = kd;
+    DesignDict trial = base;
     apply(trial, v);
     BringIntoRange(trial);
     if (before && !IsSound(trial, *before)) return false;
@@ -159,19 +246,30 @@ std::int64_t Hold(DesignDict& kd, std::int64_t from, std::int64_t pressed, std::
   if (attempt(pressed)) {
     held = pressed;
   } else {
-    const std::int64_t step = std::max<std::int64_t>(1, grid) * (pressed > from ? 1 : -1);
-    for (std::int64_t v = from + step; pressed > from ? v < pressed : v > pressed; v += step) {
-      if (!attempt(v)) break;
-      held = v;
+    // Candidates from + k × step for k in 1 .. steps − 1, short of pressed
+    // (k = steps); from (k = 0) is the design as it stands.
+    const std::int64_t step = std::max<std::int64_t>(1, grid);
+    const std::int64_t span = pressed > from ? pressed - from : from - pressed;
+    const std::int64_t sign = pressed > from ? 1 : -1;
+    std::int64_t lo = 0, hi = (span + step - 1) / step;
+    std::optional<DesignDict> kept;
+    while (hi - lo > 1) {
+      const std::int64_t mid = lo + (hi - lo) / 2;
+      if (attempt(from + sign * mid * step)) {
+        lo = mid;
+        kept = std::move(best);
+      } else {
+        hi = mid;
+      }
+      best.reset();
     }
+    best = std::move(kept);
+    held = from + sign * lo * step;
   }
   if (!best) return held;
   if (noted)
-    for (const auto& [key, value] : *best) {
-      if (pressedKeys.contains(key)) continue;
-      const KDValue* was = kd.find(key);
-      if (!was || !(*was == value)) noted->Note(key, DesignRanges::Shown(was));
-    }
+    for (const QString& key : pressedKeys)
+      if (const KDValue* v = best->find(key)) noted->Place(key, *v);
   kd = std::move(*best);
   return held;
 }
@@ -190,10 +288,11 @@ std::int64_t Press(DesignDict& kd, const QString& key, std::int64_t pressed, std
 
 QString LeaveStage(DesignDict& kd, BroughtAlong& noted) {
   const QStringList lines = BringIntoRange(kd);
-  noted.Note(lines);
+  if (!noted.begun()) noted.Note(lines);
+  const QStringList named = noted.Lines(kd);
   // The stage's own refill covers the values it edits; values brought along
   // from it belong to other stages' arrays, so the hull is built whole.
-  if (!noted.empty()) HullRebuild::FromDesign(kd);
+  if (!lines.isEmpty() || !named.isEmpty()) HullRebuild::FromDesign(kd);
   const QString message = noted.Message(kd);
   noted.Clear();
   return message;

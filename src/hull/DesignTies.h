@@ -11,48 +11,85 @@
 // A press stores its value and brings the tied values along (the opening
 // check run on the design). Where the waterline would then cross the seam,
 // or the hull could not be built, the press is held instead at the last
-// value, stepping from the value before the press toward the pressed one,
+// value, on the grid from the value before the press toward the pressed one,
 // that keeps the design sound: bringing the waterline or the seam along
-// would rewrite the designer's own curves.
+// would rewrite the designer's own curves. The held value is searched by
+// halving, and a candidate samples only the parts of the hull whose keys it
+// changes, so every press fits in a frame on the longest hull.
 //
-// What was brought along during a stage visit is named once, when the stage
-// is left (BroughtAlong, LeaveStage).
+// Within one stage visit every press starts from the design as the stage
+// found it: the values the designer pressed in the visit are taken as they
+// placed them, and every other value is brought along afresh from its value
+// at the stage's entry. So a press and the opposite presses that bring its
+// control back give the design back, tied values and deck points included.
+//
+// What the visit changed beyond the designer's own presses is named once,
+// when the stage is left (BroughtAlong, LeaveStage).
 //
 // Units as stored in the design: mm from the bow, cm³, whole degrees.
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "design/DesignDict.h"
 
 namespace DesignTies {
 
-// The values tied to others that one stage visit brought along, each named
-// once: the value it had before the first press that moved it, and the
-// value the design holds when the stage is left. A value that is back
-// where it was is not named.
+// One stage visit: the design as the stage found it, the values the
+// designer placed in it, and what is named when the stage is left.
 class BroughtAlong {
  public:
-  // A value about to move, as DesignRanges::Shown shows it; a key noted
-  // before keeps its first value.
-  void Note(const QString& key, const QString& before);
-  // Lines as the opening check gives them: "key: found → set".
+  // The stage entered: presses from here on start from kd as it is now.
+  // A press made before Begin begins the visit on the design it finds.
+  void Begin(const DesignDict& kd);
+  bool begun() const { return entry_.has_value(); }
+  // A value the designer set (a press that moved it, a typed text): theirs
+  // from now on, taken as placed by every later press and never named.
+  void Place(const QString& key, const KDValue& value);
+  bool IsPlaced(const QString& key) const;
+  // The deck as the designer left it in the profile window: the points the
+  // stage found with the designer's own dot edits. "DeckPts" is named when
+  // the design holds other points, and its line starts from these.
+  void SetDesignerDeck(const QString& deckPts);
+
+  // The design a press that sets pressKeys starts from: kd with every value
+  // the designer did not place put back to the stage's entry (a key the entry
+  // lacked removed), the placed ones at the values placed, pressKeys at their
+  // entry values for the press to set, and the values the hull derives for
+  // itself as kd holds them. kd itself before Begin.
+  DesignDict Base(const DesignDict& kd, const QStringList& pressKeys) const;
+
+  // Lines a closing check gave, for a visit that was never begun (nothing
+  // to compare with): "key: found → set".
   void Note(const QStringList& lines);
-  bool empty() const { return noted_.empty(); }
   void Clear();
-  // One line per value still changed, "key: before → now", now read from kd.
+
+  // One line per value to name, "key: before → now", in the design's order:
+  // every stored value whose whole value differs from the stage's entry but
+  // those the designer placed, the free texts and the values the hull
+  // derives for itself ("SeamHtLow", "CP_Hull…"). Values are compared whole
+  // and shortened only to be shown.
   QStringList Lines(const DesignDict& kd) const;
   // The one message for the user; empty when nothing is to be named.
   QString Message(const DesignDict& kd) const;
+  // The message's first line.
+  static QString Header();
 
  private:
-  struct Moved {
-    QString key, before;
-  };
-  std::vector<Moved> noted_;
+  std::optional<DesignDict> entry_;
+  DesignDict placed_;
+  std::optional<QString> designerDeck_;
+  QStringList unbegunLines_;
 };
+
+// Keys whose values the hull writes for itself from the others.
+bool IsDerived(const QString& key);
+// Values that are stored whole-equal: the same text, or the same number in
+// either numeric kind.
+bool SameValue(const KDValue* a, const KDValue* b);
 
 // The opening check in full: the range table (DesignRanges::BringIntoRange)
 // and then the ties only the hull can measure, in dependency order:
@@ -80,13 +117,14 @@ bool IsSound(const DesignDict& kd, std::int64_t excessBefore);
 // Writes the press of candidate value v into a design.
 using Apply = std::function<void(DesignDict&, std::int64_t)>;
 
-// A press: apply(pressed) with the tied values brought along, when the
-// design is then sound (the waterline crossing the seam no more than
-// before); otherwise the last candidate, stepping from `from` toward
-// pressed by grid, that keeps it sound; otherwise nothing is written. Every
-// value that moved but those the press itself sets (pressedKeys) is noted
-// as brought along, when noted is given. Answers the candidate stored, or
-// `from` when none was.
+// A press: apply(pressed) on the visit's base (BroughtAlong::Base) with the
+// tied values brought along, when the design is then sound (the waterline
+// crossing the seam no more than before); otherwise the last candidate on
+// the grid from `from` toward pressed that keeps it sound (the candidates
+// are taken to turn unsound once, past some value); otherwise nothing is
+// written. What the press stores under pressedKeys is placed in the visit,
+// when noted is given. Answers the candidate stored, or `from` when none
+// was.
 std::int64_t Hold(DesignDict& kd, std::int64_t from, std::int64_t pressed, std::int64_t grid, const Apply& apply,
                   const QStringList& pressedKeys, BroughtAlong* noted);
 
@@ -97,8 +135,9 @@ std::int64_t Press(DesignDict& kd, const QString& key, std::int64_t pressed, std
 
 // What leaving a stage adds to the stage's own closing rule: the opening
 // check once more (a closing correction may have moved a tied value), the
-// hull rebuilt when it changed anything, and the one message naming every
-// value the visit brought along (empty when none). noted is cleared.
+// hull rebuilt when a value the stage does not refill changed, and the one
+// message naming what the visit changed beyond the designer's own presses
+// (empty when nothing). noted is cleared.
 QString LeaveStage(DesignDict& kd, BroughtAlong& noted);
 
 }  // namespace DesignTies

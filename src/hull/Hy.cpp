@@ -8,6 +8,7 @@
 #include "geometry/MathMethods.h"
 #include "geometry/MathRtrnDou.h"
 #include "geometry/curves/Catmull.h"
+#include "hull/ChangeDetector.h"
 #include "hull/HullKeys.h"
 #include "hull/ProfileHull.h"
 #include "hull/Pyl.h"
@@ -657,6 +658,83 @@ HullSamples SampleAll(const DesignDict& design) {
   out.uwA = std::move(h.areas.areas);
   out.stripVolume = h.slab.volume;
   return out;
+}
+
+// ---- trial sampling ----------------------------------------------------------
+
+struct TrialSampler::Parts {
+  // The values of a part's keys as last sampled; empty: nothing kept.
+  struct Stamp {
+    std::vector<std::optional<KDValue>> values;
+    bool kept = false;
+
+    // Whether the design holds the same values; when not, takes them and
+    // forgets what was kept (the caller samples afresh).
+    bool same(const DesignDict& design, const QStringList& keys) {
+      std::vector<std::optional<KDValue>> now;
+      now.reserve(size_t(keys.size()));
+      for (const QString& key : keys) {
+        const KDValue* v = design.find(key);
+        now.push_back(v ? std::optional<KDValue>(*v) : std::nullopt);
+      }
+      if (kept && now == values) return true;
+      values = std::move(now);
+      kept = false;
+      return false;
+    }
+  };
+
+  Stamp keelStamp, areasStamp, deckStamp, seamStamp, waterlineStamp;
+  std::vector<std::int64_t> keelLine;
+  Slab slab;
+  SeamSamples seam;
+  std::vector<std::int64_t> waterline;
+
+  void keel(const DesignDict& design) {
+    if (keelStamp.same(design, ChangeDetector::GroupKeys(ChangeDetector::Group::htHP))) return;
+    const KeelKeys k = readKeel(design, true);
+    keelLine = sampleKeel(k);
+    slab = computeSlab(keelLine, k.enter, k.leave, k.length);
+    keelStamp.kept = true;
+  }
+};
+
+TrialSampler::TrialSampler() : parts_(new Parts) {}
+TrialSampler::~TrialSampler() { delete parts_; }
+
+std::int64_t TrialSampler::StripVolume(const DesignDict& design) {
+  parts_->keel(design);
+  return parts_->slab.volume;
+}
+
+const SeamSamples& TrialSampler::Seam(const DesignDict& design) {
+  // The side view's group holds every key of the plan view's.
+  if (!parts_->seamStamp.same(design, ChangeDetector::GroupKeys(ChangeDetector::Group::smS))) {
+    parts_->seam = SampleSeam(design);
+    parts_->seamStamp.kept = true;
+  }
+  return parts_->seam;
+}
+
+const std::vector<std::int64_t>& TrialSampler::Waterline(const DesignDict& design) {
+  if (!parts_->waterlineStamp.same(design, ChangeDetector::GroupKeys(ChangeDetector::Group::waL))) {
+    parts_->waterline = SampleWaterline(design);
+    parts_->waterlineStamp.kept = true;
+  }
+  return parts_->waterline;
+}
+
+void TrialSampler::CheckDeck(const DesignDict& design) {
+  if (parts_->deckStamp.same(design, ChangeDetector::GroupKeys(ChangeDetector::Group::htDP))) return;
+  sampleDeck(design);
+  parts_->deckStamp.kept = true;
+}
+
+void TrialSampler::CheckAreas(const DesignDict& design) {
+  if (parts_->areasStamp.same(design, ChangeDetector::GroupKeys(ChangeDetector::Group::uwA))) return;
+  parts_->keel(design);
+  computeAreas(readArea(design, true), parts_->keelLine, parts_->slab, maxUnderwaterCrossX_Area);
+  parts_->areasStamp.kept = true;
 }
 
 bool FillAll(DesignDict& design) {

@@ -102,6 +102,32 @@ struct HullSamples {
 };
 HullSamples SampleAll(const DesignDict& design);
 
+// The parts of the hull a press's check reads, for designs under trial,
+// each sampled only when a design key it is computed from (its change group,
+// ChangeDetector) differs from the design it was last sampled for: a press
+// tries designs that differ from one another in a few keys, and most presses
+// leave most parts as they are. Nothing is committed or reported; a part
+// that cannot be sampled throws, as SampleAll does, and is not kept.
+class TrialSampler {
+ public:
+  TrialSampler();
+  ~TrialSampler();
+  TrialSampler(const TrialSampler&) = delete;
+  TrialSampler& operator=(const TrialSampler&) = delete;
+
+  // The keel strip's volume, both sides, mm³.
+  std::int64_t StripVolume(const DesignDict& design);
+  const SeamSamples& Seam(const DesignDict& design);
+  const std::vector<std::int64_t>& Waterline(const DesignDict& design);
+  // Throw where the deck, or the curve of areas, would be refused.
+  void CheckDeck(const DesignDict& design);
+  void CheckAreas(const DesignDict& design);
+
+ private:
+  struct Parts;
+  Parts* parts_;
+};
+
 // ---- Polyline sampling (Pyl must be initialised) ----
 void PolyWaterline(const DesignDict& design, std::int64_t step);
 void PolySeamBird(std::int64_t step);

@@ -135,9 +135,14 @@ void ApplyHullShapes(DesignDict& kd, bool bow, std::int64_t a, std::int64_t b, D
   // Both columns are written whichever was pressed.
   const QString first = QString::fromLatin1(bow ? "HP_B" : "HP_MS");
   const QString second = QString::fromLatin1(bow ? "HP_MB" : "HP_S");
+  a = kHullProfileShape.clamp(a);
+  b = kHullProfileShape.clamp(b);
+  // A press at a gauge's limit changes nothing and places nothing.
+  const KDValue *nowA = kd.find(first), *nowB = kd.find(second);
+  if (nowA && nowB && nowA->isInt64() && nowB->isInt64() && nowA->toInt64() == a && nowB->toInt64() == b) return;
   const auto apply = [&](DesignDict& d, std::int64_t) {
-    d.set(first, KDValue(static_cast<long long>(kHullProfileShape.clamp(a))));
-    d.set(second, KDValue(static_cast<long long>(kHullProfileShape.clamp(b))));
+    d.set(first, KDValue(static_cast<long long>(a)));
+    d.set(second, KDValue(static_cast<long long>(b)));
   };
   DesignTies::Hold(kd, 0, 0, 1, apply, {first, second}, noted);
 }

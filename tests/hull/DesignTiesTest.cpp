@@ -104,18 +104,50 @@ TEST_F(DesignTiesTest, ARefusedRebuildLeavesThePreviousHullWhole) {
   EXPECT_TRUE((std::tuple{Hy::waL, Hy::smB, Hy::smS, Hy::htHP, Hy::htDP, Hy::uwA, Hy::uwHalfSlab} == arrays));
 }
 
-TEST_F(DesignTiesTest, AVisitNamesEachValueOnceFromBeforeItsFirstMove) {
-  DesignTies::BroughtAlong noted;
+// The message names what differs from the stage's entry, compared whole
+// (a deck text longer than the shown 60 characters included), but never
+// what the designer placed, the free texts or what the hull derives.
+TEST_F(DesignTiesTest, AVisitNamesWhatDiffersFromItsEntryButTheDesignersOwn) {
   DesignDict d = KayakInfo::defaults();
-  const std::int64_t loc = d.int64("LocMaxWtrWth"), seam = d.int64("LocMaxSeamWth");
-  noted.Note({QStringLiteral("LocMaxWtrWth: %1 \u2192 3000").arg(loc)});
-  noted.Note("LocMaxWtrWth", "1");  // a later move keeps the first value
-  noted.Note("LocMaxSeamWth", QString::number(seam));
+  const QString deck = d.text("DeckPts") + ",4980,195,4990,190";
+  ASSERT_GT(deck.size(), 60);
+  d.set("DeckPts", deck);
+  DesignTies::BroughtAlong visit;
+  visit.Begin(d);
+  d.set("DeckPts", deck.left(deck.size() - 1) + "1");  // the last height alone
   d.set("LocMaxWtrWth", 2990);
-  EXPECT_EQ(noted.Lines(d), QStringList{QStringLiteral("LocMaxWtrWth: %1 \u2192 2990").arg(loc)});
-  EXPECT_TRUE(noted.Message(d).startsWith("Some values tied to your changes were brought along"));
-  d.set("LocMaxWtrWth", loc);  // back where it was: nothing to name
-  EXPECT_TRUE(noted.Message(d).isEmpty());
+  d.set("Enter", 300);
+  visit.Place("Enter", KDValue(300));
+  d.set("SeamHtLow", 12);
+  d.set("DesignNote", "mine");
+  QStringList named = keysOf(visit.Lines(d));
+  named.sort();
+  EXPECT_EQ(named, (QStringList{"DeckPts", "LocMaxWtrWth"}));
+  EXPECT_TRUE(visit.Message(d).startsWith(DesignTies::BroughtAlong::Header() + "\n"));
+  // Back where they were: nothing to name.
+  d.set("DeckPts", deck);
+  d.set("LocMaxWtrWth", KayakInfo::defaults().value("LocMaxWtrWth"));
+  EXPECT_TRUE(visit.Message(d).isEmpty());
+  // The same number in the other numeric kind is the same value.
+  d.set("LocMaxWtrWth", KayakInfo::defaults().dbl("LocMaxWtrWth"));
+  EXPECT_TRUE(visit.Lines(d).isEmpty());
+}
+
+// Within a visit a press starts from the stage's entry: the length pressed
+// far down and back gives back every value tied to it, the stern deck
+// points included, and nothing is named.
+TEST_F(DesignTiesTest, ALengthPressedBackGivesTheDesignBack) {
+  DesignDict d = KayakInfo::defaults();
+  ASSERT_TRUE(HullRebuild::FromDesign(d));
+  const DesignDict entry = d;
+  DesignTies::BroughtAlong visit;
+  visit.Begin(d);
+  for (int i = 0; i < 45; ++i) CurveAreaStage::ApplyLength(d, d.int64("Length") - 50, &visit);
+  ASSERT_EQ(d.int64("Length"), 2750);
+  ASSERT_NE(d.text("DeckPts"), entry.text("DeckPts"));
+  for (int i = 0; i < 45; ++i) CurveAreaStage::ApplyLength(d, d.int64("Length") + 50, &visit);
+  EXPECT_TRUE(d == entry);
+  EXPECT_TRUE(visit.Lines(d).isEmpty());
 }
 
 // The first repro in the library: Length down 45 Shift presses
@@ -169,7 +201,7 @@ TEST_F(DesignTiesTest, APressThatWouldCrossTheSeamIsHeld) {
   EXPECT_EQ(d.int64("LocMaxSeamWth"), last);
   EXPECT_EQ(DesignTies::SeamExcess(d), 0);
   EXPECT_EQ(d.int64("MaxWtrWth"), widest);  // the designer's waterline is not rewritten
-  EXPECT_TRUE(noted.empty());
+  EXPECT_TRUE(noted.Lines(d).isEmpty());
   EXPECT_TRUE(DesignTies::BringIntoRange(d).isEmpty());
 }
 

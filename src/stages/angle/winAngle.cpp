@@ -487,7 +487,8 @@ void winAngle::angleArrow(bool side, bool up) {
     if (angle == old) return;
 
     DesignDict& kd = KD();
-    AngleStage::ApplyAngle(kd, side ? QStringLiteral("SideAngleDegree") : QStringLiteral("BottomAngleDegree"), angle);
+    AngleStage::ApplyAngle(kd, side ? QStringLiteral("SideAngleDegree") : QStringLiteral("BottomAngleDegree"), angle,
+                           broughtAlong());
     ClearSections(0);
     mono.Clear();
     labBowPos_->setText(QString());

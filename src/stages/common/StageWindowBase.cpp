@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "design/AutoSnapshot.h"
 #include "design/KayakInfo.h"
 #include "util/CD.h"
 #include "util/CatchAll.h"
@@ -179,13 +180,22 @@ void StageWindowBase::closeEvent(QCloseEvent* event) {
   }
   CatchAll::run(Where::windowEvent(windowName_, QStringLiteral("Closing")), [&] { WriteBack(); });
   CatchAll::run(Where::windowEvent(windowName_, QStringLiteral("Closing")), [&] { LeaveWithTies(); });
+  // After the leave's last check, so a snapshot holds the design as left.
+  if (snapshotWanted_ && h)
+    CatchAll::run(Where::windowEvent(windowName_, QStringLiteral("Closing")),
+                  [&] { AutoSnapshot::SaveSnapshot(design(), 5); });
+  snapshotWanted_ = false;
   event->accept();
 }
 
-void StageWindowBase::LeaveWithTies() {
+bool StageWindowBase::EditsTheDesign() const {
   using S = StageIds;
   static constexpr std::int64_t kEditing[] = {S::CurveArea, S::DeckHullProfile, S::Waterline, S::CrossX, S::Seamline, S::Angle};
-  if (!host() || std::find(std::begin(kEditing), std::end(kEditing), stage_) == std::end(kEditing)) return;
+  return std::find(std::begin(kEditing), std::end(kEditing), stage_) != std::end(kEditing);
+}
+
+void StageWindowBase::LeaveWithTies() {
+  if (!host() || !EditsTheDesign()) return;
   const QString message = DesignTies::LeaveStage(design().KD, broughtAlong_);
   if (!message.isEmpty()) DialogService::instance().message(message, QString());
 }
@@ -201,5 +211,9 @@ void StageWindowBase::showEvent(QShowEvent* event) {
   if (!opened_ && !event->spontaneous()) {
     opened_ = true;
     Event_Opening();
+    // The visit's presses start from the design as the opened stage found it.
+    if (host() && EditsTheDesign())
+      CatchAll::run(Where::windowEvent(windowName_, QStringLiteral("Opening")),
+                    [&] { broughtAlong_.Begin(design().KD); });
   }
 }

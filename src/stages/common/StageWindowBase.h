@@ -95,9 +95,12 @@ class StageWindowBase : public QMainWindow {
   // For a window that opens while it is built: its first show opens nothing.
   void MarkOpened() { opened_ = true; }
 
-  // What this visit's presses brought along; every press rule of an editing
-  // stage takes it, and leaving the stage names it in one message.
+  // This visit of the stage: every press rule of an editing stage takes it,
+  // and leaving the stage names in one message what it brought along.
   DesignTies::BroughtAlong* broughtAlong() { return &broughtAlong_; }
+  // The write-back asks for the automatic snapshot; it is taken once the
+  // leave's last check has run, so it holds the design as left.
+  void WantSnapshot() { snapshotWanted_ = true; }
 
   // Binds handler to the item (replacing the standard one).
   void BindMenu(const QString& id, std::function<bool()> handler);
@@ -119,6 +122,7 @@ class StageWindowBase : public QMainWindow {
   // After the write-back of a stage that edits the design: the opening check
   // once more and the one message naming what the visit brought along.
   void LeaveWithTies();
+  bool EditsTheDesign() const;
 
   QString windowName_;
   QString stageTitle_;
@@ -126,4 +130,5 @@ class StageWindowBase : public QMainWindow {
   bool fixedTitle_;
   bool opened_ = false;
   DesignTies::BroughtAlong broughtAlong_;
+  bool snapshotWanted_ = false;
 };

@@ -16,7 +16,6 @@
 #include "controls/ccTitleAskData.h"
 #include "controls/ccTitleAskInt.h"
 #include "controls/ccTitleAskIntUpDown.h"
-#include "design/AutoSnapshot.h"
 #include "design/DesignNotes.h"
 #include "design/KayakInfo.h"
 #include "geometry/MathRtrnPts.h"
@@ -293,9 +292,8 @@ void winCurveArea::WriteBack() {
     if (designer != kd.text("Designer").trimmed()) kd.set(QStringLiteral("Designer"), designer);
   }
   if (!userChangedValueDuringSession) return;
-  // The flats first, so the snapshot holds the design as it is left.
   CurveAreaStage::ClampFlats(kd);
-  if (host()) AutoSnapshot::SaveSnapshot(design(), 5);
+  WantSnapshot();
   CurveAreaStage::RefillHull(kd);
 }
 

@@ -19,7 +19,6 @@
 #include "controls/ccGaugeColumns.h"
 #include "controls/ccPositionInfo.h"
 #include "controls/ccTitleAskIntUpDown.h"
-#include "design/AutoSnapshot.h"
 #include "design/KayakInfo.h"
 #include "help/Help.h"
 #include "help/labAsk.h"
@@ -338,9 +337,12 @@ void winProfile::WriteBack() {
     // Unedited nodes leave the stored text as it is, also a text the nodes
     // could not hold (an odd count, points at or past the stern).
     const QString deck = deckEdited_ ? DeckNodesSave() : KD().text(QStringLiteral("DeckPts"));
+    // The deck as the designer left it: what the write-back and the leave's
+    // check change beyond it is named when the stage is left.
+    if (deckEdited_) broughtAlong()->SetDesignerDeck(deck);
     const ProfileStage::WriteBackResult r = ProfileStage::WriteBack(KD(), deck, true);
     if (r.deckWasBelowSeam) DialogService::instance().message(ProfileStage::PeculiarDeckMessage(), QString());
-    if (r.anythingRefilled && host()) AutoSnapshot::SaveSnapshot(design(), 5);
+    if (r.anythingRefilled) WantSnapshot();
   });
 }
 

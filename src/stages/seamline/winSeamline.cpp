@@ -13,7 +13,6 @@
 #include "controls/ccAngle60.h"
 #include "controls/ccGaugeColumns.h"
 #include "controls/ccTitleAskIntUpDown.h"
-#include "design/AutoSnapshot.h"
 #include "design/KayakInfo.h"
 #include "help/Help.h"
 #include "hull/Hy.h"
@@ -231,7 +230,7 @@ void winSeamline::WriteBack() {
   const SeamlineStage::ClosingCheck check = SeamlineStage::CheckOnClosing(kd);
   if (check.corrected) DialogService::instance().message(SeamlineStage::NarrowSeamMessage(), QString());
   if (!SeamlineStage::SeamChanged(kd)) return;
-  if (host()) AutoSnapshot::SaveSnapshot(design(), 5);
+  WantSnapshot();
   SeamlineStage::RebuildSeamPolylines();
 }
 

@@ -9,7 +9,6 @@
 #include "canvas/cnIsotropic.h"
 #include "controls/ccGaugeColumns.h"
 #include "controls/ccTitleAskIntUpDown.h"
-#include "design/AutoSnapshot.h"
 #include "design/KayakInfo.h"
 #include "geometry/MathMethods.h"
 #include "help/Help.h"
@@ -384,6 +383,6 @@ void winWaterline::WriteBack() {
         kd, [](const QString& text) { DialogService::instance().message(text, QString()); });
   });
   CatchAll::run(Where::windowEvent(kWin, QStringLiteral("Closing")), [&] {
-    if (WaterlineStage::RebuildIfChanged(kd) && host()) AutoSnapshot::SaveSnapshot(design(), 5);
+    if (WaterlineStage::RebuildIfChanged(kd)) WantSnapshot();
   });
 }
