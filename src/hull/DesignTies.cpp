@@ -141,27 +141,39 @@ bool BroughtAlong::IsPlaced(const QString& key) const { return placed_.contains(
 
 void BroughtAlong::SetDesignerDeck(const QString& deckPts) { designerDeck_ = deckPts; }
 
+void BroughtAlong::Carry(const QString& owner, const std::vector<std::pair<QString, KDValue>>& values) {
+  std::erase_if(carried_, [&](const auto& c) { return c.second.owner == owner; });
+  for (const auto& [key, value] : values) {
+    std::erase_if(carried_, [&](const auto& c) { return c.first == key; });
+    carried_.push_back({key, {owner, value}});
+  }
+}
+
+const KDValue* BroughtAlong::Held(const QString& key, const QStringList& pressKeys) const {
+  if (pressKeys.contains(key)) return nullptr;
+  if (const KDValue* mine = placed_.find(key)) return mine;
+  for (const auto& [k, c] : carried_)
+    if (k == key && !pressKeys.contains(c.owner)) return &c.value;
+  return nullptr;
+}
+
 DesignDict BroughtAlong::Base(const DesignDict& kd, const QStringList& pressKeys) const {
   if (!entry_) return kd;
   DesignDict base = kd;
-  const auto takeBack = [&](const QString& key) {
-    if (const KDValue* was = entry_->find(key))
-      base.set(key, *was);
-    else
-      base.remove(key);
-  };
   for (const auto& [key, value] : kd) {
     if (IsDerived(key) || isFreeText(key)) continue;
-    if (pressKeys.contains(key)) {
-      takeBack(key);
-    } else if (const KDValue* mine = placed_.find(key)) {
-      if (!(*mine == value)) base.set(key, *mine);
-    } else if (const KDValue* was = entry_->find(key); !was || !(*was == value)) {
-      takeBack(key);
-    }
+    const KDValue* want = Held(key, pressKeys);
+    if (!want) want = entry_->find(key);
+    if (!want)
+      base.remove(key);
+    else if (!(*want == value))
+      base.set(key, *want);
   }
   for (const auto& [key, value] : *entry_)
-    if (!kd.contains(key) && !IsDerived(key)) base.set(key, placed_.contains(key) ? placed_.value(key) : value);
+    if (!kd.contains(key) && !IsDerived(key)) {
+      const KDValue* want = Held(key, pressKeys);
+      base.set(key, want ? *want : value);
+    }
   return base;
 }
 
@@ -170,6 +182,7 @@ void BroughtAlong::Note(const QStringList& lines) { unbegunLines_ << lines; }
 void BroughtAlong::Clear() {
   entry_.reset();
   placed_.clear();
+  carried_.clear();
   designerDeck_.reset();
   unbegunLines_.clear();
 }
@@ -234,12 +247,19 @@ std::int64_t Hold(DesignDict& kd, std::int64_t from, std::int64_t pressed, std::
   const std::optional<std::int64_t> before = buildableExcess(kd);
   const DesignDict base = noted ? noted->Base(kd, pressedKeys) : kd;
   std::optional<DesignDict> best;
+  // What the press's own rule set beside its keys, for the best candidate.
+  std::vector<std::pair<QString, KDValue>> carried, bestCarried;
   auto attempt = [&](std::int64_t v) -> bool {
     DesignDict trial = base;
     apply(trial, v);
+    carried.clear();
+    for (const auto& [key, value] : trial)
+      if (!pressedKeys.contains(key))
+        if (const KDValue* was = base.find(key); !was || !(*was == value)) carried.emplace_back(key, value);
     BringIntoRange(trial);
     if (before && !IsSound(trial, *before)) return false;
     best = std::move(trial);
+    bestCarried = carried;
     return true;
   };
   std::int64_t held = from;
@@ -253,23 +273,30 @@ std::int64_t Hold(DesignDict& kd, std::int64_t from, std::int64_t pressed, std::
     const std::int64_t sign = pressed > from ? 1 : -1;
     std::int64_t lo = 0, hi = (span + step - 1) / step;
     std::optional<DesignDict> kept;
+    std::vector<std::pair<QString, KDValue>> keptCarried;
     while (hi - lo > 1) {
       const std::int64_t mid = lo + (hi - lo) / 2;
       if (attempt(from + sign * mid * step)) {
         lo = mid;
         kept = std::move(best);
+        keptCarried = bestCarried;
       } else {
         hi = mid;
       }
       best.reset();
     }
     best = std::move(kept);
+    bestCarried = keptCarried;
     held = from + sign * lo * step;
   }
   if (!best) return held;
-  if (noted)
+  if (noted && !pressedKeys.isEmpty()) {
+    // A press placed a value when it moved it: one its ties hold where it
+    // was leaves the value the visit's to bring along.
     for (const QString& key : pressedKeys)
-      if (const KDValue* v = best->find(key)) noted->Place(key, *v);
+      if (const KDValue* v = best->find(key); v && !SameValue(v, kd.find(key))) noted->Place(key, *v);
+    noted->Carry(pressedKeys.first(), bestCarried);
+  }
   kd = std::move(*best);
   return held;
 }

@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "design/DesignDict.h"
@@ -50,6 +51,11 @@ class BroughtAlong {
   // from now on, taken as placed by every later press and never named.
   void Place(const QString& key, const KDValue& value);
   bool IsPlaced(const QString& key) const;
+  // Values a press's own rule set beside its keys (the length press moves
+  // "Leave" with the stern): taken as carried by later presses of other
+  // controls, set afresh by the next press of the same control, and named
+  // when they differ from the entry. owner: the press's first key.
+  void Carry(const QString& owner, const std::vector<std::pair<QString, KDValue>>& values);
   // The deck as the designer left it in the profile window: the points the
   // stage found with the designer's own dot edits. "DeckPts" is named when
   // the design holds other points, and its line starts from these.
@@ -57,9 +63,10 @@ class BroughtAlong {
 
   // The design a press that sets pressKeys starts from: kd with every value
   // the designer did not place put back to the stage's entry (a key the entry
-  // lacked removed), the placed ones at the values placed, pressKeys at their
-  // entry values for the press to set, and the values the hull derives for
-  // itself as kd holds them. kd itself before Begin.
+  // lacked removed), the placed ones at the values placed, the carried ones
+  // at the values carried (but those the same control's press carried),
+  // pressKeys at their entry values for the press to set, and the values
+  // the hull derives for itself as kd holds them. kd itself before Begin.
   DesignDict Base(const DesignDict& kd, const QStringList& pressKeys) const;
 
   // Lines a closing check gave, for a visit that was never begun (nothing
@@ -79,8 +86,16 @@ class BroughtAlong {
   static QString Header();
 
  private:
+  struct Carried {
+    QString owner;
+    KDValue value;
+  };
+  // The value the visit's base takes for key, when not the entry's.
+  const KDValue* Held(const QString& key, const QStringList& pressKeys) const;
+
   std::optional<DesignDict> entry_;
   DesignDict placed_;
+  std::vector<std::pair<QString, Carried>> carried_;
   std::optional<QString> designerDeck_;
   QStringList unbegunLines_;
 };

@@ -10,11 +10,18 @@
 // waterline must stay inside the seam and the deck points 6 mm above it;
 // the widest points and the largest section must lie on the waterline; the
 // angles must keep their caps; and a save and an open must give the design
-// back unchanged.
+// back unchanged. Within a visit, a press followed by the opposite presses
+// that bring its control back (none held, none at a limit) must give the
+// design back exactly, and a press within its limits that is not held must
+// move its value. After every leave the deck must hold the points the stage
+// found and the designer's own dot edits, less those at or past the stern,
+// and the message must name exactly the values whose whole stored value
+// differs from the stage's entry, but those the designer pressed.
 //
 // RapidCheck shrinks a failing run to a short one. RC_PARAMS sets the number
 // of runs ("max_success=2000"), the seed, or a failure to reproduce; without
-// it a bounded number runs (scripts/property.sh runs many).
+// it a bounded number runs from a fixed seed (scripts/property.sh runs
+// many).
 #include <gtest/gtest.h>
 #include <rapidcheck.h>
 
@@ -57,6 +64,7 @@ using DesignRanges::Range;
 // sanitizer build stays well under half a minute.
 constexpr int kBoundedRuns = 12;
 constexpr int kBoundedSize = 60;
+constexpr std::uint64_t kBoundedSeed = 20261217;
 
 // ---- the commands ----
 
@@ -113,6 +121,8 @@ struct Press {
   int column = 0;
   int times = 1;
   int at0 = 0, at1 = 0, at2 = 0;
+  // Then the opposite presses, as many, that bring the control back.
+  bool back = false;
 };
 
 // A stage opened, its presses, and the stage left.
@@ -205,6 +215,7 @@ void showValue(const Press& p, std::ostream& os) {
     os << (p.up ? " up" : " down") << (p.key == Key::Shift ? "+Shift" : p.key == Key::Alt ? "+Alt" : "");
   }
   if (p.times > 1) os << " x" << p.times;
+  if (p.back) os << " and back";
 }
 
 void showValue(const Visit& v, std::ostream& os) {
@@ -234,7 +245,8 @@ rc::Gen<Press> PressOn(Stage stage) {
                                rc::gen::set(&Press::column, whole(0, 4)), rc::gen::set(&Press::times, times),
                                rc::gen::set(&Press::at0, whole(0, 1001)),
                                rc::gen::set(&Press::at1, whole(0, 1001)),
-                               rc::gen::set(&Press::at2, whole(0, 1001)));
+                               rc::gen::set(&Press::at2, whole(0, 1001)),
+                               rc::gen::set(&Press::back, rc::gen::weightedElement<bool>({{3, false}, {1, true}})));
 }
 
 rc::Gen<Visit> AnyVisit() {
@@ -332,6 +344,7 @@ class StageSession {
       case Stage::Profile: {
         deck_ = Hy::GetDeckCatmull(d);
         deckEdited_ = false;
+        placedDeck_ = deck_;
         flatStart_ = ProfileStage::FlatStartLimits(d);
         flatEnd_ = ProfileStage::FlatEndLimits(d);
         enter_ = ProfileStage::EnterLimits(d);
@@ -356,12 +369,41 @@ class StageSession {
       case Stage::CrossX:
         break;
     }
+    noted_.Begin(d);
+    entry_ = d;
+    pressedKeys_.clear();
+    found_ = ProfileStage::ParseDeckPts(d.text(KeyText("DeckPts")));
+    placedDeck_ = deck_;
     return Differences(before, d);
   }
 
   void Make(const Press& p) {
-    for (int i = 0; i < p.times; ++i) MakeOnce(p);
+    if (!p.back) {
+      for (int i = 0; i < p.times; ++i) Step(p);
+      return;
+    }
+    const DesignDict before = kd();
+    const std::vector<Point> deckBefore = deck_;
+    Press opposite = p;
+    opposite.up = !p.up;
+    bool whole = true;
+    for (int i = 0; i < p.times; ++i) whole = Step(p) && whole;
+    for (int i = 0; i < p.times; ++i) whole = Step(opposite) && whole;
+    if (!whole) return;
+    const QStringList changed = ChangedValues(before, kd());
+    if (!changed.isEmpty())
+      faults << QStringLiteral("a press and its reverse change the design: ") + changed.join(QStringLiteral("; "));
+    if (deck_ != deckBefore) {
+      QStringList was, now;
+      for (const Point& pt : deckBefore) was << QStringLiteral("%1,%2").arg(pt.x).arg(pt.y);
+      for (const Point& pt : deck_) now << QStringLiteral("%1,%2").arg(pt.x).arg(pt.y);
+      faults << QStringLiteral("a press and its reverse change the deck nodes: %1 to %2")
+                    .arg(was.join(QLatin1Char(' ')), now.join(QLatin1Char(' ')));
+    }
   }
+
+  // What the session found wrong while pressing.
+  QStringList faults;
 
   // Leaves the stage as a switch does: the window's write-back, then the
   // one closing step every stage shares.
@@ -378,6 +420,7 @@ class StageSession {
         if (pressed_) {
           const QString deck =
               deckEdited_ ? ProfileDeckEdit::DeckNodesText(deck_) : d.text(KeyText("DeckPts"));
+          if (deckEdited_) noted_.SetDesignerDeck(ProfileDeckEdit::DeckNodesText(placedDeck_));
           ProfileStage::WriteBack(d, deck, true);
         }
         break;
@@ -393,7 +436,8 @@ class StageSession {
       case Stage::CrossX:
         break;
     }
-    DesignTies::LeaveStage(d, noted_);
+    const QString message = DesignTies::LeaveStage(d, noted_);
+    CheckLeave(message);
   }
 
   static QStringList Differences(const DesignDict& a, const DesignDict& b) {
@@ -411,6 +455,271 @@ class StageSession {
   }
 
  private:
+  // What a press of one control asks: the keys it sets (the pressed one
+  // first), the value before, the value the control steps to within its
+  // own limits, whether that is a whole step, and the range the press rule
+  // takes the value into.
+  struct Target {
+    QStringList keys;
+    std::int64_t before = 0, wanted = 0;
+    bool wholeStep = false;
+    Range range;
+  };
+
+  static Range Within(Range a, Range b) { return {std::max(a.min, b.min), std::min(a.max, b.max)}; }
+
+  std::optional<Target> TargetOf(const Press& p) {
+    const DesignDict& d = kd();
+    const auto value = [&](const QString& key) { return d.int64(key); };
+    Target t;
+    const auto stepper = [&](const char* key, Steps steps, Range limits, Range rule) {
+      t.keys = {KeyText(key)};
+      t.before = value(t.keys[0]);
+      const std::int64_t step = steps.of(p.key);
+      t.wanted = Stepper(t.before, p.up, step, limits);
+      t.wholeStep = step > 0 && t.wanted == t.before + (p.up ? step : -step);
+      t.range = Within(limits, rule);
+      return t;
+    };
+    const auto column = [&](QStringList keys, Steps steps, Range limits) {
+      const int c = p.column % int(keys.size());
+      keys.move(c, 0);
+      t.keys = keys;
+      t.before = value(t.keys[0]);
+      const std::int64_t step = steps.of(p.key);
+      t.wanted = Column(t.before, p.up, step, limits);
+      t.wholeStep = step > 0 && t.wanted == t.before + (p.up ? step : -step);
+      t.range = limits;
+      return t;
+    };
+    const QStringList area{"CA_B", "CA_MB", "CA_MS", "CA_S"}, seam{"SW_B", "SW_MB", "SW_MS", "SW_S"},
+        water{"WW_B", "WW_MB", "WW_MS", "WW_S"};
+    switch (p.control) {
+      case Control::Length:
+        return stepper("Length", kLengthSteps, CurveAreaStage::kLength, CurveAreaStage::kLength);
+      case Control::LocMaxArea: {
+        const Range r = CurveAreaStage::LocMaxAreaRange(value("Enter"), value("Leave"));
+        return stepper("LocMaxArea", kLocMaxAreaSteps, r, r);
+      }
+      case Control::Displacement:
+        return stepper("Displacement_cm3", kDisplacementSteps, displacement_, CurveAreaStage::DisplacementLimits(d));
+      case Control::AreaShapes:
+        return column(area, kAreaGaugeSteps, DesignRanges::kCurveAreaShape);
+      case Control::FlatStart:
+        return stepper("HullStartFlat", kProfileSteps, flatStart_, ProfileStage::FlatStartRange(d));
+      case Control::FlatEnd:
+        return stepper("HullEndFlat", kProfileSteps, flatEnd_, ProfileStage::FlatEndRange(d));
+      case Control::Enter:
+        return stepper("Enter", kProfileSteps, enter_, ProfileStage::EnterRange(d));
+      case Control::Leave:
+        return stepper("Leave", kProfileSteps, leave_, ProfileStage::LeaveRange(d));
+      case Control::Draft:
+        return stepper("Draft", kProfileSteps, ProfileStage::kDraft, ProfileStage::kDraft);
+      case Control::BowSeamHeight:
+        return stepper("SeamHtBow", kProfileSteps, ProfileStage::kSeamHeight, ProfileStage::kSeamHeight);
+      case Control::SternSeamHeight:
+        return stepper("SeamHtStern", kProfileSteps, ProfileStage::kSeamHeight, ProfileStage::kSeamHeight);
+      case Control::BowHullShapes:
+        return column({"HP_B", "HP_MB"}, kGaugeSteps, ProfileStage::kHullProfileShape);
+      case Control::SternHullShapes:
+        return column({"HP_MS", "HP_S"}, kGaugeSteps, ProfileStage::kHullProfileShape);
+      case Control::MaxSeamWidth: {
+        Target st = stepper("MaxSeamWth", kWidthSteps, SeamlineStage::kMaxSeamWidth, SeamlineStage::kMaxSeamWidth);
+        // The seam never narrows over the waterline: its least width follows it.
+        st.range.min = std::max(st.range.min, SeamlineStage::SeamWidthAboveWaterline(st.range.min, value("MaxWtrWth")));
+        return st;
+      }
+      case Control::LocMaxSeamWidth:
+        return stepper("LocMaxSeamWth", kLocationSteps, locMaxSeam_, SeamlineStage::LocMaxSeamWidthLimits(d));
+      case Control::SeamAngle:
+        return stepper("SeamAngleDeg", kSeamAngleSteps, SeamlineStage::kSeamAngle, SeamlineStage::kSeamAngle);
+      case Control::SeamShapes:
+        return column(seam, kGaugeSteps, SeamlineStage::kShape);
+      case Control::MaxWaterlineWidth: {
+        Target wt = stepper("MaxWtrWth", kWidthSteps, WaterlineStage::kMaxWidth, WaterlineStage::kMaxWidth);
+        wt.range.max = std::min(wt.range.max, DesignRanges::MaxWaterlineWidthAllowed(value("MaxSeamWth")));
+        return wt;
+      }
+      case Control::LocMaxWaterlineWidth:
+        return stepper("LocMaxWtrWth", kLocationSteps, locMaxWaterline_, WaterlineStage::LocMaxWidthRange(d));
+      case Control::WaterlineShapes:
+        return column(water, kGaugeSteps, WaterlineStage::kShape);
+      case Control::SideAngle:
+      case Control::BottomAngle: {
+        const bool side = p.control == Control::SideAngle;
+        const AngleStage::Caps caps = AngleStage::AngleCaps(d);
+        const Range r{0, side ? caps.side : caps.bottom};
+        t.keys = {KeyText(side ? "SideAngleDegree" : "BottomAngleDegree")};
+        t.before = value(t.keys[0]);
+        t.wanted = AngleStage::AngleAfterPress(t.before, p.up, r.max);
+        t.wholeStep = t.wanted == t.before + (p.up ? 1 : -1);
+        t.range = r;
+        return t;
+      }
+      case Control::SideType:
+      case Control::DeckType:
+        t.keys = {KeyText(RowOf(p.control).name)};
+        t.before = value(t.keys[0]);
+        t.wanted = p.at0 % 4;
+        t.range = DesignRanges::kSectionType;
+        return t;
+      case Control::Hollowness:
+      case Control::ArchFlatness:
+      case Control::ArchSharpness:
+      case Control::SideBezierShallow:
+      case Control::DeckBezierShallow: {
+        const Range range = p.control == Control::Hollowness      ? DesignRanges::kHollowness
+                            : p.control == Control::ArchFlatness  ? DesignRanges::kArchFlatness
+                            : p.control == Control::ArchSharpness ? DesignRanges::kArchSharpness
+                                                                  : DesignRanges::kBezierShallow;
+        return column({RowOf(p.control).name}, kSliderSteps, range);
+      }
+      case Control::DeckDotAdd:
+      case Control::DeckDotMove:
+      case Control::DeckDotDelete:
+        return std::nullopt;
+    }
+    return std::nullopt;
+  }
+
+  // One press; answers whether its control moved by a whole step, neither
+  // held nor at a limit. A press within the rule's range that leaves its
+  // value where it was must be one the rule holds: the value wanted, with
+  // the tied values brought along from the visit's base, would make the
+  // waterline cross the seam further or leave a hull that cannot be built.
+  bool Step(const Press& p) {
+    const std::optional<Target> t = TargetOf(p);
+    const DesignDict before = kd();
+    MakeOnce(p);
+    if (!t) return false;
+    const std::int64_t after = kd().int64(t->keys[0]);
+    if (after != t->before)
+      for (const QString& key : t->keys)
+        if (!pressedKeys_.contains(key)) pressedKeys_ << key;
+    const std::int64_t wanted = t->range.clamp(t->wanted);
+    // The length's press moves the stern end of the waterline by its own
+    // rule: the value alone tells nothing of it.
+    // A press held over and over leaves the same design: judged once.
+    const bool judged = lastHeld_ && lastHeld_->first == before && lastHeld_->second == wanted;
+    if (p.control != Control::Length && after == t->before && wanted != t->before && !judged) {
+      lastHeld_.emplace(before, wanted);
+      if (SoundAt(before, *t, wanted))
+      faults << QStringLiteral("a press of %1 from %2 to %3 within its limits, that nothing holds, did not move it")
+                    .arg(t->keys[0])
+                    .arg(t->before)
+                    .arg(wanted);
+    }
+    return t->wholeStep && after == t->wanted;
+  }
+
+  bool SoundAt(const DesignDict& before, const Target& t, std::int64_t v) {
+    std::int64_t excessBefore = 0;
+    try {
+      excessBefore = Excess(Hy::SampleAll(before));
+    } catch (const std::exception&) {
+      return true;  // a design that cannot be built takes any press
+    }
+    DesignDict trial = noted_.Base(before, t.keys);
+    for (const QString& key : t.keys) trial.set(key, before.value(key));
+    trial.set(t.keys[0], KDValue(static_cast<long long>(v)));
+    DesignTies::BringIntoRange(trial);
+    try {
+      return Excess(Hy::SampleAll(trial)) <= std::max<std::int64_t>(0, excessBefore);
+    } catch (const std::exception&) {
+      return false;
+    }
+  }
+
+  static std::int64_t Excess(const Hy::HullSamples& h) {
+    std::int64_t worst = 0;
+    for (size_t k = 0; k < std::min(h.waL.size(), h.smB.size()); ++k) worst = std::max(worst, h.waL[k] - h.smB[k]);
+    return worst;
+  }
+
+  // The window's deck nodes, after every press and dot edit: the designer's,
+  // with each end whose seam height differs from the stage's entry moved to
+  // the height the design holds.
+  void FollowSeams() {
+    deck_ = placedDeck_;
+    for (const bool bow : {true, false}) {
+      const QString key = KeyText(bow ? "SeamHtBow" : "SeamHtStern");
+      if (kd().int64(key) != entry_.int64(key)) ProfileDeckEdit::FollowSeamHeight(deck_, kd().dbl(key), bow);
+    }
+  }
+
+  static bool SameNumber(const KDValue* a, const KDValue* b) {
+    if (!a || !b) return a == b;
+    if (a->isNumber() && b->isNumber()) return a->toDouble() == b->toDouble();
+    return *a == *b;
+  }
+
+  // Every value that differs, the hull's own exactly by number.
+  static QStringList ChangedValues(const DesignDict& a, const DesignDict& b) {
+    QStringList out;
+    for (const QString& line : Differences(a, b)) {
+      const QString key = line.section(QStringLiteral(": "), 0, 0);
+      if (DesignTies::IsDerived(key) && SameNumber(a.find(key), b.find(key))) continue;
+      out << line;
+    }
+    return out;
+  }
+
+  static bool SameDeck(const std::vector<Point>& a, const std::vector<Point>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (std::round(a[i].x) != std::round(b[i].x) || std::round(a[i].y) != std::round(b[i].y)) return false;
+    return true;
+  }
+
+  // After the leave: the deck keeps the points the stage found with the
+  // designer's own dot edits, less those at or past the stern (moved at
+  // most by the evening-out), and the message names exactly what differs
+  // from the entry but the designer's presses, the free texts and the
+  // values the hull derives for itself.
+  void CheckLeave(const QString& message) {
+    const DesignDict& d = kd();
+    const std::int64_t length = d.int64(KeyText("Length"));
+    std::vector<Point> expected = found_;
+    const bool edited = stage_ == Stage::Profile && deckEdited_;
+    // The window's nodes: the designer's, the ends moved with the seams.
+    if (edited && deck_.size() >= 4) expected.assign(deck_.begin() + 2, deck_.end() - 2);
+    std::erase_if(expected, [&](const Point& pt) { return pt.x > double(length - DesignRanges::kDeckPointSpacing); });
+    if (stage_ == Stage::Profile && pressed_) {
+      // The profile's write-back thins a point both of whose neighbours lie
+      // within 100 mm (its own rule, named when the stage is left).
+      DesignDict thinned;
+      thinned.set(KeyText("DeckPts"), ProfileStage::DeckPtsText(expected));
+      Hy::EnforceDeckAerated(thinned);
+      expected = ProfileStage::ParseDeckPts(thinned.text(KeyText("DeckPts")));
+    }
+    const std::vector<Point> kept = ProfileStage::ParseDeckPts(d.text(KeyText("DeckPts")));
+    bool holds = kept.size() == expected.size();
+    for (size_t i = 0; holds && i < kept.size(); ++i) holds = std::fabs(kept[i].x - expected[i].x) <= 60.0;
+    if (!holds)
+      faults << QStringLiteral("the deck lost or gained points: %1 kept of %2 expected")
+                    .arg(ProfileStage::DeckPtsText(kept), ProfileStage::DeckPtsText(expected));
+
+    QStringList named;
+    for (const QString& line : message.split(QLatin1Char('\n')).mid(1)) named << line.section(QStringLiteral(": "), 0, 0);
+    const KDValue designerDeck(edited ? ProfileDeckEdit::DeckNodesText(placedDeck_) : QString());
+    QStringList wanted;
+    for (const auto& [key, value] : d) {
+      if (DesignTies::IsDerived(key) || key == QLatin1String("DesignNote") || key == QLatin1String("Designer") ||
+          pressedKeys_.contains(key))
+        continue;
+      if (key == QLatin1String("DeckPts")) {
+        const std::vector<Point> was =
+            ProfileStage::ParseDeckPts(edited ? designerDeck.toText() : entry_.text(KeyText("DeckPts")));
+        if (!SameDeck(was, ProfileStage::ParseDeckPts(value.toText()))) wanted << key;
+        continue;
+      }
+      if (!SameNumber(entry_.find(key), &value)) wanted << key;
+    }
+    if (named != wanted)
+      faults << QStringLiteral("the leave names %1 where these changed: %2")
+                    .arg(named.join(QLatin1Char(',')), wanted.join(QLatin1Char(',')));
+  }
+
   void MakeOnce(const Press& p) {
     DesignDict& d = kd();
     DesignTies::BroughtAlong* noted = &noted_;
@@ -478,7 +787,8 @@ class StageSession {
         Hy::FillBirdSideSeamline(d);
         Hy::FillDeckProfile(d);
         Hy::FillHullProfile(d);
-        ProfileDeckEdit::FollowSeamHeight(deck_, double(h), bow);
+        (void)h;
+        FollowSeams();
         deckEdited_ = true;
         break;
       }
@@ -544,7 +854,7 @@ class StageSession {
           cap = side ? caps.side : caps.bottom;
         }
         const std::int64_t now = AngleStage::AngleAfterPress(old, p.up, cap);
-        if (now != old) AngleStage::ApplyAngle(d, KeyText(key), now);
+        if (now != old) AngleStage::ApplyAngle(d, KeyText(key), now, noted);
         break;
       }
       // ---- cross-section: a pop-up row, a slider step ----
@@ -589,6 +899,8 @@ class StageSession {
     const ProfileDeckEdit::DropPlace place = ProfileDeckEdit::PlaceDrop(pix, x);
     const Point node{std::round(canvas_.xWorld(place.xPix)), std::round(canvas_.yWorld(place.yPix))};
     deck_.insert(deck_.begin() + std::ptrdiff_t(place.insertAt), node);
+    placedDeck_.insert(placedDeck_.begin() + std::ptrdiff_t(place.insertAt), node);
+    FollowSeams();
     deckEdited_ = pressed_ = true;
   }
 
@@ -610,6 +922,8 @@ class StageSession {
     if (const auto seam = ProfileDeckEdit::SeamHeightAt(Hy::smS, canvas_.xWorld(x)))
       y = std::min(canvas_.yPix(*seam + ProfileDeckEdit::kAboveSeam), y);
     deck_[size_t(i)] = ProfileDeckEdit::HoldMovedNode({canvas_.xWorld(x), canvas_.yWorld(y)}, Hy::smS);
+    placedDeck_[size_t(i)] = deck_[size_t(i)];
+    FollowSeams();
     deckEdited_ = pressed_ = true;
   }
 
@@ -619,6 +933,8 @@ class StageSession {
     const std::int64_t selected = ProfileDeckEdit::HasMovable(n) ? 2 + p.at0 % (n - 4) : -1;
     if (ProfileDeckEdit::JudgeDelete(selected, n) != ProfileDeckEdit::DeleteVerdict::Ask) return;
     deck_.erase(deck_.begin() + std::ptrdiff_t(selected));
+    placedDeck_.erase(placedDeck_.begin() + std::ptrdiff_t(selected));
+    FollowSeams();
     deckEdited_ = pressed_ = true;
   }
 
@@ -634,6 +950,14 @@ class StageSession {
   std::vector<Point> deck_;
   bool deckEdited_ = false;
   CanvasMap canvas_;
+  // The deck nodes as the designer placed them (the window's, before the
+  // seams' ends move them), the visit's entry, the keys the designer's
+  // presses moved and the deck points the stage found.
+  std::vector<Point> placedDeck_;
+  DesignDict entry_;
+  QStringList pressedKeys_;
+  std::vector<Point> found_;
+  std::optional<std::pair<DesignDict, std::int64_t>> lastHeld_;
 };
 
 // ---- what must hold after every leave ----
@@ -795,6 +1119,8 @@ void OneRun(Start start, const std::vector<Visit>& visits) {
                       opened.join(QStringLiteral("; "));
       for (const Press& p : v.presses) session.Make(p);
       session.Leave();
+      faults << session.faults;
+      session.faults.clear();
       if (recorder.reports.size() > reportsBefore)
         faults << QStringLiteral("a failure report during the visit: ") +
                       recorder.reports.mid(reportsBefore).join(QStringLiteral(" | ")).left(600);
@@ -827,6 +1153,7 @@ TEST(DesignTiesProperty, EveryStagePressLeavesADesignTheOpeningCheckAccepts) {
   if (!configured) {
     params.maxSuccess = kBoundedRuns;
     params.maxSize = kBoundedSize;
+    params.seed = kBoundedSeed;
   }
   const TestResult result =
       configured ? checkTestable(property, metadata) : checkTestable(property, metadata, params);
