@@ -6,6 +6,13 @@
 // opening check leaves unchanged, no failure report, and, where the design
 // was changed, a save through the start window that reopens without a range
 // message and as it was saved.
+//
+// Within one stage visit the presses work from the design as the stage found
+// it, so a tied value a press brought along comes back with the pressed
+// value; leaving names exactly what the visit brought along, by whole values,
+// and never the designer's own presses; the controls show what the design
+// holds after every press; and a snapshot taken on leaving holds the design
+// as it was left.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,9 +20,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -26,6 +35,7 @@
 #include "controls/ClickLabel.h"
 #include "controls/UpDownArrows.h"
 #include "controls/ccTitleAskIntUpDown.h"
+#include "controls/ccTitleReadout.h"
 #include "design/DesignAdoption.h"
 #include "design/DesignRanges.h"
 #include "design/DesignText.h"
@@ -35,9 +45,13 @@
 #include "hull/AngleStage.h"
 #include "hull/DesignTies.h"
 #include "hull/Hy.h"
+#include "hull/ProfileDeckEdit.h"
+#include "hull/ProfileStage.h"
 #include "stages/enterexit/winEnterExit.h"
 #include "stages/profile/winProfile.h"
 #include "util/CD.h"
+#include "util/Clock.h"
+#include "util/FileTools.h"
 
 #include "support/AppFixture.h"
 #include "support/FileTestSupport.h"
@@ -58,6 +72,52 @@ QString broughtAlongHeader() {
   noted.Note(DesignRanges::BringIntoRange(kd));
   const QString message = noted.Message(kd);
   return message.left(message.indexOf("Draft"));
+}
+
+// The keys whose whole value differs between two designs.
+QStringList differingKeys(const DesignDict& a, const DesignDict& b) {
+  QStringList keys;
+  for (const auto& [key, value] : a)
+    if (const KDValue* other = b.find(key); !other || !(*other == value)) keys << key;
+  for (const auto& [key, value] : b)
+    if (!a.contains(key)) keys << key;
+  return keys;
+}
+
+// What leaving a stage has to name: every key whose value differs from the
+// design the stage found, but those the designer pressed in the visit, the
+// free texts and the values the hull derives for itself.
+QStringList broughtAlongBetween(const DesignDict& found, const DesignDict& left, const QStringList& pressed) {
+  QStringList keys;
+  for (const QString& k : differingKeys(found, left))
+    if (!pressed.contains(k) && k != "DesignNote" && k != "Designer" && k != "SeamHtLow" &&
+        !k.startsWith("CP_Hull"))
+      keys << k;
+  return keys;
+}
+
+// The profile stage's seven steppers and the keys they press.
+struct ProfileStepper {
+  const char* control;
+  const char* key;
+};
+constexpr ProfileStepper kProfileSteppers[] = {
+    {"ccStartFlat", "HullStartFlat"},
+    {"ccEndFlat", "HullEndFlat"},
+    {"ccDraft", "Draft"},
+    {"ccBowSeamHt", "SeamHtBow"},
+    {"ccSternSeamHt", "SeamHtStern"},
+    {"ccEnter", "Enter"},
+    {"ccLeave", "Leave"},
+};
+
+// The snapshots written so far, wherever in the month folders they lie.
+QStringList snapshotFiles() {
+  QStringList out;
+  const QString root = FileTools::PriorVersionsFolder();
+  for (const QString& f : FileTestSupport::tree(root))
+    if (f.endsWith(".txt")) out << QDir(root).filePath(f);
+  return out;
 }
 
 class DesignTiesRepro;
@@ -132,6 +192,78 @@ class DesignTiesRepro : public AppFixture, public ::testing::WithParamInterface<
     return before;
   }
 
+  // One run of arrow presses, and the key it presses (profile steppers).
+  struct Presses {
+    const char* control;
+    bool up;
+    Qt::KeyboardModifiers mods;
+    int times;
+  };
+  // The runs in turn; answers the keys the designer pressed.
+  QStringList pressInTurn(std::initializer_list<Presses> runs) {
+    QStringList keys;
+    for (const Presses& r : runs) {
+      press(r.control, r.up, r.mods, r.times);
+      for (const ProfileStepper& s : kProfileSteppers)
+        if (qstrcmp(s.control, r.control) == 0) keys << QString::fromLatin1(s.key);
+    }
+    return keys;
+  }
+
+  // Each stepper of the profile window shows the value the design holds.
+  void expectProfileShowsTheDesign(const char* after) {
+    for (const ProfileStepper& s : kProfileSteppers) {
+      auto* c = control<ccTitleAskIntUpDown>(s.control);
+      if (!c) continue;
+      const std::int64_t held = kd().int64(QString::fromLatin1(s.key));
+      using TitleReadout::Flavour;
+      EXPECT_EQ(c->valNow, held) << s.control << " after " << after;
+      EXPECT_EQ(c->labMetric()->text().toStdString(),
+                TitleReadout::metricText(Flavour::AskIntUpDown, held, c->unitChoice).toStdString())
+          << s.control << " after " << after;
+      EXPECT_EQ(c->labUnit()->text().toStdString(),
+                TitleReadout::unitText(Flavour::AskIntUpDown, held, c->unitChoice).toStdString())
+          << s.control << " after " << after;
+    }
+  }
+
+  // Drags the supply dot onto the deck between nodes after and after + 1,
+  // as a designer adds a deck point; answers the deck the designer has now.
+  QString addDeckDot(std::size_t after) {
+    auto* w = qobject_cast<winProfile*>(front());
+    EXPECT_NE(w, nullptr);
+    if (!w) return {};
+    cnIsotropic* c = w->cnvProfile();
+    auto pixel = [&](std::size_t i) {
+      return QPoint(int(c->xPixelFromX(w->apDeckNode[i].x)), int(c->yPixelFromY(w->apDeckNode[i].y)));
+    };
+    const std::size_t nodes = w->apDeckNode.size();
+    dragOnProfile(QPoint(10, 10), (pixel(after) + pixel(after + 1)) / 2);
+    EXPECT_EQ(w->apDeckNode.size(), nodes + 1);
+    return ProfileDeckEdit::DeckNodesText(w->apDeckNode);
+  }
+  // Press, move in two steps, release on the profile canvas: a drag the way
+  // a hand makes it.
+  void dragOnProfile(QPoint from, QPoint to) {
+    auto* w = qobject_cast<winProfile*>(front());
+    ASSERT_NE(w, nullptr);
+    QWidget* c = w->cnvProfile();
+    QTest::mousePress(c, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(c, (from + to) / 2);
+    QTest::mouseMove(c, to);
+    QTest::mouseRelease(c, Qt::LeftButton, Qt::NoModifier, to);
+    QApplication::processEvents();
+  }
+
+  // Typed into the curve-of-areas stage's designer field.
+  void typeDesigner(const QString& name) {
+    auto* field = control<QLineEdit>("tfDesigner");
+    ASSERT_NE(field, nullptr);
+    WindowCheck::clickAtCentre(field);
+    QTest::keyClicks(field, name);
+    QApplication::processEvents();
+  }
+
   // ---- beginning a design ----
 
   void nameNewDesign(const QString& name) {
@@ -192,6 +324,51 @@ class DesignTiesRepro : public AppFixture, public ::testing::WithParamInterface<
     for (const QString& k : keys)
       EXPECT_TRUE(all.first().contains(k)) << k.toStdString() << " in\n" << all.first().toStdString();
   }
+  // The keys one message names: a line "key: before → now" each, after the
+  // header line.
+  static QStringList namedKeys(const QString& message) {
+    QStringList keys;
+    const QStringList lines = message.split(QLatin1Char('\n'));
+    for (qsizetype i = 1; i < lines.size(); ++i)
+      keys << lines[i].left(lines[i].indexOf(QStringLiteral(": ")));
+    return keys;
+  }
+  // Exactly one message so far, the one naming what was brought along, and
+  // it names exactly the keys given.
+  void expectBroughtAlongExactly(QStringList keys) {
+    const QStringList all = messages();
+    ASSERT_EQ(all.size(), 1) << all.join("\n---\n").toStdString();
+    ASSERT_TRUE(all.first().startsWith(header_)) << all.first().toStdString();
+    QStringList named = namedKeys(all.first());
+    named.sort();
+    keys.sort();
+    EXPECT_EQ(named.join(", ").toStdString(), keys.join(", ").toStdString()) << all.first().toStdString();
+  }
+  // Leaving named exactly what the visit brought along (no message when that
+  // is nothing): found is the design the stage found, pressed the keys the
+  // designer pressed in it.
+  void expectNamedWhatTheVisitBroughtAlong(const DesignDict& found, const QStringList& pressed) {
+    const QStringList keys = broughtAlongBetween(found, kd(), pressed);
+    if (keys.isEmpty())
+      expectNoMessage();
+    else
+      expectBroughtAlongExactly(keys);
+  }
+  void expectNoMessage() { EXPECT_TRUE(messages().isEmpty()) << messages().join("\n---\n").toStdString(); }
+  // The line of the one message so far that names key; empty when none does.
+  QString namedLine(const QString& key) {
+    const QStringList all = messages();
+    if (all.size() != 1) return {};
+    for (const QString& line : all.first().split(QLatin1Char('\n')))
+      if (line.startsWith(key + QStringLiteral(": "))) return line;
+    return {};
+  }
+  static QString changeLine(const QString& key, const QString& before, const QString& now) {
+    const KDValue b(before), n(now);
+    return key + QStringLiteral(": ") + DesignRanges::Shown(&b) + QStringLiteral(" \u2192 ") +
+           DesignRanges::Shown(&n);
+  }
+
   static QString rangeNoteHeader(const QString& path) {
     return DesignAdoption::RangeNote(QLatin1Char('"') + QFileInfo(path).fileName() + QLatin1Char('"'), {});
   }
@@ -225,6 +402,16 @@ class DesignTiesRepro : public AppFixture, public ::testing::WithParamInterface<
     EXPECT_EQ(DesignText::pretty(kd()).toStdString(), saved.toStdString());
   }
 
+  // Quit and start again, as a designer does before opening a saved file.
+  void restart() {
+    app->WM->CloseAllButForemost(0);
+    QApplication::processEvents();
+    app.reset();
+    QApplication::processEvents();
+    Hy::ClearAll();
+    AppFixture::SetUp();
+  }
+
  protected:
   void SetUp() override {
     FileTestSupport::resetFolders();
@@ -236,16 +423,6 @@ class DesignTiesRepro : public AppFixture, public ::testing::WithParamInterface<
   void TearDown() override {
     winNameDialog::setModalDriver({});
     AppFixture::TearDown();
-  }
-
-  // Quit and start again, as a designer does before opening a saved file.
-  void restart() {
-    app->WM->CloseAllButForemost(0);
-    QApplication::processEvents();
-    app.reset();
-    QApplication::processEvents();
-    Hy::ClearAll();
-    AppFixture::SetUp();
   }
 
   QString header_;
@@ -277,15 +454,12 @@ void leaveMovedForward(DesignTiesRepro& t) {
   t.press("ccEndFlat", false, Qt::ShiftModifier, 80);
   t.press("ccLeave", false, Qt::ShiftModifier, 40);
   t.go("DesignWaterline");
+  // The widest point came along with Leave to the last station inside the
+  // waterline, and leaving the profile named it.
   const DesignDict& kd = t.kd();
-  const std::int64_t loc = kd.int64("LocMaxWtrWth");
-  EXPECT_TRUE(DesignRanges::LocMaxWaterlineWidthRange(kd.int64("Enter"), kd.int64("Leave")).contains(loc))
-      << "LocMaxWtrWth " << loc << " with Enter " << kd.int64("Enter") << ", Leave " << kd.int64("Leave");
-  // Brought along and named, or the Leave press held short of it.
-  if (loc != 3700)
-    t.expectOneBroughtAlong({"LocMaxWtrWth"});
-  else
-    EXPECT_TRUE(t.messages().isEmpty()) << t.messages().join("\n---\n").toStdString();
+  EXPECT_EQ(kd.int64("LocMaxWtrWth"), kd.int64("Leave") - DesignRanges::kLocMaxAreaGap)
+      << "Leave " << kd.int64("Leave");
+  t.expectOneBroughtAlong({"LocMaxWtrWth"});
 }
 
 void deepDraftLightHull(DesignTiesRepro& t) {
@@ -302,7 +476,8 @@ void deepDraftLightHull(DesignTiesRepro& t) {
     t.pressUntilStill("ccDisplacement", false, Qt::ShiftModifier, "Displacement_cm3");
     t.go("DesignWelcome");
   }
-  EXPECT_LT(t.kd().int64("Displacement_cm3"), 130000);
+  // The visits end at the floor the keel strip leaves.
+  EXPECT_EQ(t.kd().int64("Displacement_cm3"), DesignTies::LeastDisplacement(t.kd()));
   // The hull is built for the design as it stands: its keel strip (mm³)
   // holds less than the displacement (cm³).
   EXPECT_GT(t.kd().int64("Displacement_cm3") * 1000, Hy::slabVolumeBothSides)
@@ -374,6 +549,8 @@ void listRowAndSelectionAgree(DesignTiesRepro& t) {
   auto* label = t.control<ClickLabel>("labSelectedDot");
   auto* list = t.control<QTreeWidget>("lbDeckPts");
   ASSERT_TRUE(arrows && label && list);
+  // The rows are for reading: only the Delete group selects a dot.
+  EXPECT_EQ(list->selectionMode(), QAbstractItemView::NoSelection);
   for (int i = 0; i < 4 && label->text() != "Selected Dot 2"; ++i) {
     WindowCheck::pressArrow(arrows, false);
     QApplication::processEvents();
@@ -388,26 +565,18 @@ void listRowAndSelectionAgree(DesignTiesRepro& t) {
   WindowCheck::clickAt(list->viewport(), list->visualItemRect(row6).center());
   QApplication::processEvents();
 
-  // The dot the label names, the ringed dot and the highlighted row.
-  const QString text = label->text();
-  const std::int64_t named = text.startsWith("Selected Dot ") ? text.mid(13).toLongLong() + 1 : -1;
+  // The click on a row selects nothing: the label still names the dot it
+  // named, that dot alone is ringed, and no row is highlighted.
+  ASSERT_EQ(label->text(), "Selected Dot 2");
+  EXPECT_TRUE(list->selectedItems().isEmpty())
+      << "row \"" << list->selectedItems().first()->text(0).toStdString() << "\" highlighted";
+  const std::int64_t named = 3;  // the node of "Selected Dot 2", at 1740 mm
   std::vector<std::int64_t> ringed;
   for (int i = 0; i < w->cnvProfile()->g2D_DotM->Count(); ++i) {
     const auto dot = std::dynamic_pointer_cast<OvalShape>(w->cnvProfile()->g2D_DotM->Item(i));
     if (dot && dot->Width == 16.0) ringed.push_back(i);
   }
-  EXPECT_EQ(ringed, named < 0 ? std::vector<std::int64_t>{} : std::vector<std::int64_t>{named})
-      << text.toStdString();
-  const QList<QTreeWidgetItem*> highlighted = list->selectedItems();
-  if (!highlighted.isEmpty()) {
-    EXPECT_EQ(list->indexOfTopLevelItem(highlighted.first()) + 2, named)
-        << "row \"" << highlighted.first()->text(0).toStdString() << "\" highlighted, label \""
-        << text.toStdString() << "\"";
-  }
-  if (named < 0) {
-    EXPECT_FALSE(w->pbDeleteSelected()->isEnabled());
-    return;
-  }
+  EXPECT_EQ(ringed, std::vector<std::int64_t>{named});
   // Delete removes the dot they all name.
   const double x = w->apDeckNode[size_t(named)].x;
   const std::size_t nodes = w->apDeckNode.size();
@@ -434,6 +603,192 @@ void aTextWhereANumberBelongs(DesignTiesRepro& t) {
   EXPECT_TRUE(shown.first().contains("Length")) << shown.first().toStdString();
 }
 
+// ---- a visit works from the design it found ----
+
+// The Length pressed down and back up to where it was in one visit of the
+// curve of areas gives back every value the presses brought along, the deck
+// points past the shorter stern among them: nothing to name on leaving, and
+// the design as the stage found it but for the designer's name, typed so
+// that there is a change to save.
+void lengthDownAndBack(DesignTiesRepro& t, int shiftDown, std::int64_t shortest, int back,
+                       Qt::KeyboardModifiers backMods) {
+  t.nameNewDesign("Length_Back");
+  const DesignDict found = t.kd();
+  t.press("ccLength", false, Qt::ShiftModifier, shiftDown);
+  EXPECT_EQ(t.kd().int64("Length"), shortest);
+  t.press("ccLength", true, backMods, back);
+  ASSERT_EQ(t.kd().int64("Length"), found.int64("Length"));
+  t.typeDesigner("Ann Paddler");
+  t.go("DesignWelcome");
+  t.expectNoMessage();
+  EXPECT_EQ(differingKeys(found, t.kd()).join(", ").toStdString(), "Designer");
+  EXPECT_EQ(t.kd().text("DeckPts").toStdString(), found.text("DeckPts").toStdString());
+}
+void lengthOnePressDownAndBack(DesignTiesRepro& t) { lengthDownAndBack(t, 1, 4950, 5, Qt::NoModifier); }
+void lengthFarDownAndBack(DesignTiesRepro& t) { lengthDownAndBack(t, 45, 2750, 45, Qt::ShiftModifier); }
+
+// ---- leaving names every change brought along ----
+
+// A deck point the designer added in the profile stage, and then a seam
+// height pressed up until the window lifts the deck point nearest to that
+// end: the lift is the program's, so leaving names the deck, from the deck
+// the designer left to the one the design holds.
+void deckLiftedAfterAnAddedDot(DesignTiesRepro& t, const char* seam, const char* key,
+                               Qt::KeyboardModifiers mods, int times, std::int64_t height) {
+  t.nameNewDesign("Dot_Lifted");
+  t.go("DesignProfile");
+  const QString designers = t.addDeckDot(3);
+  t.press(seam, true, mods, times);
+  ASSERT_EQ(t.kd().int64(key), height);
+  t.go("DesignWelcome");
+  const QString left = t.kd().text("DeckPts");
+  ASSERT_NE(left.toStdString(), designers.toStdString()) << "no deck point was lifted";
+  t.expectBroughtAlongExactly({"DeckPts"});
+  EXPECT_EQ(t.namedLine("DeckPts").toStdString(),
+            DesignTiesRepro::changeLine("DeckPts", designers, left).toStdString());
+}
+void sternSeamLiftsTheDeckUnderAnAddedDot(DesignTiesRepro& t) {
+  deckLiftedAfterAnAddedDot(t, "ccSternSeamHt", "SeamHtStern", Qt::NoModifier, 3, 210);
+}
+void bowSeamLiftsTheDeckUnderAnAddedDot(DesignTiesRepro& t) {
+  deckLiftedAfterAnAddedDot(t, "ccBowSeamHt", "SeamHtBow", Qt::ShiftModifier, 2, 430);
+}
+
+// Two deck points added in one profile visit make the deck text so long
+// that its first 60 characters outlast the stern point a shorter hull then
+// drops in the curve of areas; leaving names the deck all the same.
+void deckPointDroppedAfterAddedDots(DesignTiesRepro& t) {
+  t.nameNewDesign("Dots_Dropped");
+  t.go("DesignProfile");
+  t.addDeckDot(3);
+  t.addDeckDot(6);
+  t.go("DesignCurveAreas");
+  t.expectNoMessage();  // the added points are the designer's own
+  const DesignDict found = t.kd();
+  t.press("ccLength", false, Qt::ShiftModifier, 3);
+  ASSERT_EQ(t.kd().int64("Length"), 4850);
+  t.go("DesignWelcome");
+  ASSERT_LT(ProfileStage::ParseDeckPts(t.kd().text("DeckPts")).size(),
+            ProfileStage::ParseDeckPts(found.text("DeckPts")).size());
+  t.expectBroughtAlongExactly({"DeckPts", "Leave", "HullEndFlat"});
+  EXPECT_EQ(
+      t.namedLine("DeckPts").toStdString(),
+      DesignTiesRepro::changeLine("DeckPts", found.text("DeckPts"), t.kd().text("DeckPts")).toStdString());
+}
+
+// ---- the designer's own presses are not brought along ----
+
+// Both seams raised, then the waterline's ends pressed: Leave, which the
+// stern seam first brought along, and Enter are the designer's own.
+void ownPressesAfterTheSeams(DesignTiesRepro& t) {
+  t.nameNewDesign("Own_Presses");
+  t.go("DesignProfile");
+  const DesignDict found = t.kd();
+  const QStringList pressed = t.pressInTurn({{"ccSternSeamHt", true, Qt::ShiftModifier, 10},
+                                             {"ccBowSeamHt", true, Qt::ShiftModifier, 10},
+                                             {"ccEnter", true, Qt::ShiftModifier, 20},
+                                             {"ccLeave", false, Qt::ShiftModifier, 20}});
+  EXPECT_NE(t.kd().int64("Leave"), found.int64("Leave"));
+  t.go("DesignWelcome");
+  t.expectNamedWhatTheVisitBroughtAlong(found, pressed);
+}
+
+// Enter lowered to its floor in one visit; in the next the bow seam raises
+// it and the designer presses it further.
+void enterBroughtAlongThenPressed(DesignTiesRepro& t) {
+  t.nameNewDesign("Enter_Pressed");
+  t.go("DesignProfile");
+  const std::int64_t floor = t.pressUntilStill("ccEnter", false, Qt::ShiftModifier, "Enter");
+  t.go("DesignCurveAreas");
+  t.expectNoMessage();
+  t.go("DesignProfile");
+  const DesignDict found = t.kd();
+  QStringList pressed = t.pressInTurn({{"ccBowSeamHt", true, Qt::ShiftModifier, 10}});
+  ASSERT_GT(t.kd().int64("Enter"), floor) << "the bow seam left Enter where it was";
+  pressed += t.pressInTurn({{"ccEnter", true, Qt::ShiftModifier, 2}});
+  t.go("DesignWelcome");
+  t.expectNamedWhatTheVisitBroughtAlong(found, pressed);
+}
+
+// ---- the steppers show what the design holds ----
+
+// The flat's end pressed up to the waterline's end, and the stern seam up
+// until Leave, and with it the flat's end, moves back: every stepper shows
+// the design's value after every press. In one visit the flat's end is the
+// designer's own press; pressed in a visit before, leaving names it.
+void flatEndFollowsLeave(DesignTiesRepro& t, bool visitBetween) {
+  t.nameNewDesign("Flat_End");
+  t.go("DesignProfile");
+  DesignDict found = t.kd();
+  QStringList pressed;
+  for (int i = 0;
+       i < 10 && t.kd().int64("HullEndFlat") < t.kd().int64("Leave") - DesignRanges::kFlatInsideWaterline;
+       ++i) {
+    pressed += t.pressInTurn({{"ccEndFlat", true, Qt::ShiftModifier, 1}});
+    t.expectProfileShowsTheDesign("Flat: End up");
+  }
+  ASSERT_EQ(t.kd().int64("HullEndFlat"), t.kd().int64("Leave") - DesignRanges::kFlatInsideWaterline);
+  if (visitBetween) {
+    t.go("DesignCurveAreas");
+    t.expectNoMessage();
+    t.go("DesignProfile");
+    found = t.kd();
+    pressed.clear();
+    t.expectProfileShowsTheDesign("opening");
+  }
+  const std::int64_t leave = t.kd().int64("Leave");
+  for (int i = 0; i < 20 && t.kd().int64("Leave") == leave; ++i) {
+    pressed += t.pressInTurn({{"ccSternSeamHt", true, Qt::ShiftModifier, 1}});
+    t.expectProfileShowsTheDesign("Stern Seam Height up");
+  }
+  ASSERT_NE(t.kd().int64("Leave"), leave);
+  ASSERT_EQ(t.kd().int64("HullEndFlat"), t.kd().int64("Leave") - DesignRanges::kFlatInsideWaterline);
+  t.go("DesignWelcome");
+  t.expectNamedWhatTheVisitBroughtAlong(found, pressed);
+}
+void flatEndFollowsLeaveInOneVisit(DesignTiesRepro& t) { flatEndFollowsLeave(t, false); }
+void flatEndFollowsLeaveInTheNextVisit(DesignTiesRepro& t) { flatEndFollowsLeave(t, true); }
+
+// ---- a snapshot holds the design as it was left ----
+
+// A deck dot dragged to the top of the profile canvas, visit after visit
+// (each opening reaches 400 mm higher), until it stands above the highest
+// deck the design allows; the leave that caps it takes the design's first
+// snapshot. The snapshot is the design as it was left, and opens unchanged.
+void snapshotAfterADeckDotCapped(DesignTiesRepro& t) {
+  // The clock stands still but for the one step that lets a snapshot be
+  // taken, so that the capping leave takes the only one.
+  Clock::Fixed clock(QDateTime::currentDateTime());
+  t.nameNewDesign("Deck_High");
+  bool over = false;
+  for (int visit = 0; visit < 5 && !over; ++visit) {
+    t.go("DesignProfile");
+    auto* w = qobject_cast<winProfile*>(t.front());
+    ASSERT_NE(w, nullptr);
+    cnIsotropic* c = w->cnvProfile();
+    const QPoint dot(int(c->xPixelFromX(w->apDeckNode[3].x)), int(c->yPixelFromY(w->apDeckNode[3].y)));
+    t.dragOnProfile(dot, QPoint(dot.x(), 16));
+    over = w->apDeckNode[3].y > double(DesignRanges::kMaxDeckHeight);
+    if (over) clock.advanceSecs(6 * 60);  // past the five minutes between snapshots
+    t.go("DesignCurveAreas");
+  }
+  ASSERT_TRUE(over) << "the dot never rose above " << DesignRanges::kMaxDeckHeight << " mm";
+  EXPECT_EQ(ProfileStage::ParseDeckPts(t.kd().text("DeckPts")).at(1).y, double(DesignRanges::kMaxDeckHeight));
+  t.expectBroughtAlongExactly({"DeckPts"});
+
+  const QStringList snapshots = snapshotFiles();
+  ASSERT_EQ(snapshots.size(), 1) << snapshots.join("\n").toStdString();
+  const QString snapshot = FileTestSupport::readAll(snapshots.first());
+  EXPECT_EQ(snapshot.toStdString(), DesignText::pretty(t.kd()).toStdString());
+
+  t.expectSaveReopensUnchanged();
+  t.restart();
+  t.dialogs->requests.clear();
+  t.openFile(snapshots.first());
+  t.expectNoMessage();
+  EXPECT_EQ(DesignText::pretty(t.kd()).toStdString(), snapshot.toStdString());
+}
+
 const Repro kRepros[] = {
     {"ShortenedHullBringsItsTiedValuesAlong", shortenedHull, true},
     {"LeaveMovedForwardKeepsTheWidestWaterlineInside", leaveMovedForward, true},
@@ -443,6 +798,17 @@ const Repro kRepros[] = {
     {"AnglesOverTheirCapsAreNamedWhenTheWaterlineNarrows", anglesOverTheirCaps, true},
     {"TheHighlightedRowIsTheSelectedDot", listRowAndSelectionAgree, true},
     {"ATextWhereANumberBelongsIsRefusedByName", aTextWhereANumberBelongs, false},
+    {"OneLengthPressDownAndBackKeepsTheSternDeckPoint", lengthOnePressDownAndBack, true},
+    {"LengthFarDownAndBackGivesEverythingBack", lengthFarDownAndBack, true},
+    {"DeckLiftedByTheSternSeamUnderAnAddedDotIsNamed", sternSeamLiftsTheDeckUnderAnAddedDot, true},
+    {"DeckLiftedByTheBowSeamUnderAnAddedDotIsNamed", bowSeamLiftsTheDeckUnderAnAddedDot, true},
+    {"DeckPointDroppedFromALongDeckIsNamed", deckPointDroppedAfterAddedDots, true},
+    {"OwnPressesOfBothWaterlineEndsAreNotNamed", ownPressesAfterTheSeams, true},
+    {"EnterBroughtAlongAndThenPressedIsNotNamed", enterBroughtAlongThenPressed, true},
+    {"FlatEndPressedAndMovedByLeaveIsShownAsHeld", flatEndFollowsLeaveInOneVisit, true},
+    {"FlatEndMovedByLeaveIsShownAndNamed", flatEndFollowsLeaveInTheNextVisit, true},
+    // Saved in its steps, before the snapshot is opened.
+    {"SnapshotOnLeavingHoldsTheDesignAsLeft", snapshotAfterADeckDotCapped, false},
 };
 
 TEST_P(DesignTiesRepro, KeepsOneValidDesign) {
