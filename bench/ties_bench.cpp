@@ -1,41 +1,95 @@
 // The price of keeping the design valid at every press: a press tries its
-// value with the tied values brought along and checks that the hull can
-// still be built (twice the work of sampling the hull, before and after),
-// so it must stay well inside a frame.
+// value with the tied values brought along from the visit's base and checks
+// that the hull can still be built, sampling only the parts whose keys the
+// candidate changes; a held press halves its way to the last sound value.
+// Every press must fit in a frame (16 ms) on the longest hull the length
+// control allows, held or not: each press is measured on the 5 m design and
+// on the same design stretched to 15 m.
 #include <benchmark/benchmark.h>
 
 #include "design/KayakInfo.h"
 #include "hull/CurveAreaStage.h"
 #include "hull/DesignTies.h"
+#include "hull/HullRebuild.h"
 #include "hull/ProfileStage.h"
+#include "hull/SeamlineStage.h"
+#include "hull/WaterlineStage.h"
 
 namespace {
 
-// One Length press on the new design, alternately 50 mm down and back, with
-// everything tied to the length brought along.
-void BM_TiedLengthPress(benchmark::State& state) {
+// The new design at its own 5 m, or lengthened to 15 m by the length
+// control's own rule (everything tied to the length brought along).
+DesignDict DesignOf(std::int64_t length) {
   DesignDict kd = KayakInfo::defaults();
-  DesignTies::BroughtAlong noted;
-  std::int64_t step = -50;
+  if (length != kd.int64("Length")) CurveAreaStage::ApplyLength(kd, length);
+  HullRebuild::FromDesign(kd);
+  return kd;
+}
+
+// One press of a visit, alternately one step away and back, as a designer's
+// arrow clicks come: every press moves its value.
+template <class PressFn>
+void Alternate(benchmark::State& state, std::int64_t step, PressFn press) {
+  DesignDict kd = DesignOf(state.range(0));
+  DesignTies::BroughtAlong visit;
+  visit.Begin(kd);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(CurveAreaStage::ApplyLength(kd, kd.int64("Length") + step, &noted));
+    benchmark::DoNotOptimize(press(kd, step, visit));
     step = -step;
   }
 }
 
-// One draft press, which brings along the displacement floor and the angles.
-void BM_TiedDraftPress(benchmark::State& state) {
-  DesignDict kd = KayakInfo::defaults();
-  std::int64_t step = 10;
+void BM_PressLength(benchmark::State& state) {
+  Alternate(state, -50, [](DesignDict& kd, std::int64_t step, DesignTies::BroughtAlong& v) {
+    return CurveAreaStage::ApplyLength(kd, kd.int64("Length") + step, &v);
+  });
+}
+
+void BM_PressDraft(benchmark::State& state) {
+  Alternate(state, 50, [](DesignDict& kd, std::int64_t step, DesignTies::BroughtAlong& v) {
+    return ProfileStage::ApplyDraft(kd, kd.int64("Draft") + step, &v);
+  });
+}
+
+void BM_PressSternSeamHeight(benchmark::State& state) {
+  Alternate(state, 50, [](DesignDict& kd, std::int64_t step, DesignTies::BroughtAlong& v) {
+    return ProfileStage::ApplySeamHeight(kd, false, kd.int64("SeamHtStern") + step, &v);
+  });
+}
+
+void BM_PressWaterlineWidth(benchmark::State& state) {
+  Alternate(state, 10, [](DesignDict& kd, std::int64_t step, DesignTies::BroughtAlong& v) {
+    return WaterlineStage::ApplyMaxWidth(kd, kd.int64("MaxWtrWth") + step, &v);
+  });
+}
+
+// A held press: the waterline as wide as the seam allows, and the seam's
+// widest point moved aft by Shift presses (50 mm) until one is held short of
+// its value; that press, from the same design every time, halves its way
+// among its grid steps to the last one that keeps the waterline inside.
+void BM_PressHeldSeamLocation(benchmark::State& state) {
+  DesignDict kd = DesignOf(state.range(0));
+  WaterlineStage::ApplyMaxWidth(kd, kd.int64("MaxSeamWth"));
+  DesignTies::BroughtAlong visit;
+  visit.Begin(kd);
+  const std::int64_t far = SeamlineStage::LocMaxSeamWidthLimits(kd).max;
+  DesignDict before = kd;
+  for (std::int64_t at = kd.int64("LocMaxSeamWth"); at + 50 <= far;) {
+    before = kd;
+    const std::int64_t held = SeamlineStage::ApplyLocMaxSeamWidth(kd, at + 50, &visit);
+    if (held != at + 50) break;
+    at = held;
+  }
+  const std::int64_t pressed = before.int64("LocMaxSeamWth") + 50;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ProfileStage::ApplyDraft(kd, kd.int64("Draft") + step));
-    step = -step;
+    kd = before;
+    benchmark::DoNotOptimize(SeamlineStage::ApplyLocMaxSeamWidth(kd, pressed, &visit));
   }
 }
 
 // The whole opening check on a design that needs nothing.
 void BM_OpeningCheck(benchmark::State& state) {
-  const DesignDict kd = KayakInfo::defaults();
+  const DesignDict kd = DesignOf(state.range(0));
   for (auto _ : state) {
     DesignDict d = kd;
     benchmark::DoNotOptimize(DesignTies::BringIntoRange(d));
@@ -44,6 +98,9 @@ void BM_OpeningCheck(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_TiedLengthPress)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TiedDraftPress)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpeningCheck)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PressLength)->Arg(5000)->Arg(15000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PressDraft)->Arg(5000)->Arg(15000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PressSternSeamHeight)->Arg(5000)->Arg(15000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PressWaterlineWidth)->Arg(5000)->Arg(15000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PressHeldSeamLocation)->Arg(5000)->Arg(15000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpeningCheck)->Arg(5000)->Arg(15000)->Unit(benchmark::kMillisecond);
