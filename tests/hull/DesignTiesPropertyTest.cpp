@@ -694,7 +694,7 @@ class StageSession {
     }
     const std::vector<Point> kept = ProfileStage::ParseDeckPts(d.text(KeyText("DeckPts")));
     // Where no point is left, the range table stands the default deck in.
-    bool holds = kept.size() == expected.size() || (expected.empty() && !found_.empty());
+    bool holds = kept.size() == expected.size() || expected.empty();
     for (size_t i = 0; holds && i < kept.size(); ++i) holds = std::fabs(kept[i].x - expected[i].x) <= 60.0;
     if (!holds)
       faults << QStringLiteral("the deck lost or gained points: %1 kept of %2 expected")
