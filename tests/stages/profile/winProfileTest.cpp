@@ -227,8 +227,11 @@ TEST_F(ProfileWindow, ValueControlsStepClampAndStoreWithEachModifier) {
     WindowCheck::pressArrow(c.arrows(), c.up, c.mods);
     EXPECT_EQ(kd().int64(c.key), c.expected) << c.what;
   }
-  EXPECT_EQ(w->ccEndFlat()->valNow, 4867);
-  EXPECT_EQ(w->ccEndFlat()->labMetric()->text(), "486.7");
+  // The stern seam at its top pulled Leave in, and the flat's end with it:
+  // the read-out shows where the end now is, not where it was pressed to.
+  EXPECT_EQ(kd().int64("HullEndFlat"), 4799);
+  EXPECT_EQ(w->ccEndFlat()->valNow, 4799);
+  EXPECT_EQ(w->ccEndFlat()->labMetric()->text(), "479.9");
   EXPECT_TRUE(w->userMadeChange);
   EXPECT_FALSE(w->ccPos()->isVisibleTo(w));  // an edit hides the station read-out
 }
