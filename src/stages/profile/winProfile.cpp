@@ -436,7 +436,7 @@ void winProfile::SeamHeightChanged(bool bow) {
   KillPositionInfo();
   DesignDict& kd = KD();
   ccTitleAskIntUpDown* c = bow ? ccBowSeamHt_ : ccSternSeamHt_;
-  const std::int64_t h = ProfileStage::ApplySeamHeight(kd, bow, c->valNow, broughtAlong());
+  ProfileStage::ApplySeamHeight(kd, bow, c->valNow, broughtAlong());
   // A seam at either end bounds the waterline's end there, and through it
   // the flat: the controls and markers of all of them show the design.
   ShowDesign();
@@ -444,7 +444,11 @@ void winProfile::SeamHeightChanged(bool bow) {
   Hy::FillDeckProfile(kd);
   Hy::FillHullProfile(kd);
   CloneDeckProfileToFade(60.0, Color(0xA0A0A0));
-  ProfileDeckEdit::FollowSeamHeight(apDeckNode, double(h), bow);
+  // Each press starts from the nodes as placed, so a raise a higher seam
+  // made is undone when the seam comes back down.
+  apDeckNode = placedDeckNode_;
+  ProfileDeckEdit::FollowSeamHeight(apDeckNode, kd.dbl("SeamHtBow"), true);
+  ProfileDeckEdit::FollowSeamHeight(apDeckNode, kd.dbl("SeamHtStern"), false);
   deckEdited_ = true;
   RebuildDeckCurve();
   DrawMobileDots();

@@ -212,4 +212,9 @@ class winProfile : public StageWindowBase {
   // The nodes were changed in this window (by the mouse or a seam height):
   // only then does the closing write them over the stored "DeckPts".
   bool deckEdited_ = false;
+  // The deck nodes as the designer placed them: those read when the canvas
+  // first opened, with the designer's own adds, drags and deletes, index
+  // for index with apDeckNode. apDeckNode is these following both seam
+  // heights, so a seam pressed up and back down gives the deck back.
+  std::vector<Point> placedDeckNode_;
 };
