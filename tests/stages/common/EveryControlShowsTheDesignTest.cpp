@@ -352,6 +352,23 @@ const Case kCases[] = {
        t.pressUntilStill(bow->arrows("udA"), true, Qt::ShiftModifier, "HP_B");
        t.pressUntilStill(stern->arrows("udB"), false, Qt::ShiftModifier, "HP_S");
      }},
+    {"CrossXSliderAndTypeChosen", WindowManager::CrossX,
+     nullptr,
+     [](EveryControlShowsTheDesign& t) {
+       auto* side = t.control<SliderNoChange>("slSideCp");
+       ASSERT_NE(side, nullptr);
+       ASSERT_TRUE(side->isVisible());
+       const std::int64_t before = t.kd().int64("SideBezierShallow");
+       WindowCheck::clickAt(side, QPoint(side->width() - 4, side->height() / 2));
+       QApplication::processEvents();
+       ASSERT_NE(t.kd().int64("SideBezierShallow"), before);
+       auto* deck = t.control<PopUpNoChange>("puDeck");
+       ASSERT_NE(deck, nullptr);
+       deck->setFocus();
+       QTest::keyClick(deck, Qt::Key_Down);
+       QApplication::processEvents();
+       ASSERT_EQ(t.kd().int64("DeckType"), 1);
+     }},
 };
 
 TEST_P(EveryControlShowsTheDesign, AfterThePresses) {
