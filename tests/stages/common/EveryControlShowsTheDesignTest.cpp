@@ -352,6 +352,25 @@ const Case kCases[] = {
        t.pressUntilStill(bow->arrows("udA"), true, Qt::ShiftModifier, "HP_B");
        t.pressUntilStill(stern->arrows("udB"), false, Qt::ShiftModifier, "HP_S");
      }},
+    {"SeamlineWidthHeldOverTheWaterlineAndTheDialTurned", WindowManager::Seamline,
+     nullptr,
+     [](EveryControlShowsTheDesign& t) {
+       t.pressUntilStill(t.arrowsOf("ccMaxSeam"), false, Qt::ShiftModifier, "MaxSeamWth");
+       auto* dial = t.control<ccAngle60>("ccSeamAngle");
+       ASSERT_NE(dial, nullptr);
+       const std::int64_t angle = t.kd().int64("SeamAngleDeg");
+       t.press(dial->udAngle(), false, Qt::ShiftModifier, 5);
+       ASSERT_NE(t.kd().int64("SeamAngleDeg"), angle);
+       t.pressUntilStill(t.arrowsOf("ccLocMaxSeam"), true, Qt::ShiftModifier, "LocMaxSeamWth");
+     }},
+    {"SeamlineGaugePressedToItsLimits", WindowManager::Seamline,
+     nullptr,
+     [](EveryControlShowsTheDesign& t) {
+       auto* gauge = t.control<ccFourValues>("cc4Val");
+       ASSERT_NE(gauge, nullptr);
+       t.pressUntilStill(gauge->arrows("udB"), false, Qt::ShiftModifier, "SW_MB");
+       t.pressUntilStill(gauge->arrows("udC"), false, Qt::ShiftModifier, "SW_MS");
+     }},
     {"CrossXSliderAndTypeChosen", WindowManager::CrossX,
      nullptr,
      [](EveryControlShowsTheDesign& t) {
