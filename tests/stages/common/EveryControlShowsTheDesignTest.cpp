@@ -371,6 +371,16 @@ const Case kCases[] = {
        t.pressUntilStill(gauge->arrows("udB"), false, Qt::ShiftModifier, "SW_MB");
        t.pressUntilStill(gauge->arrows("udC"), false, Qt::ShiftModifier, "SW_MS");
      }},
+    {"WaterlineWidthHeldAtTheSeam", WindowManager::Waterline,
+     nullptr,
+     [](EveryControlShowsTheDesign& t) {
+       t.pressUntilStill(t.arrowsOf("ccMaxWaterline"), true, Qt::ShiftModifier, "MaxWtrWth");
+       ASSERT_LT(t.kd().int64("MaxWtrWth"), WaterlineStage::kMaxWidth.max) << "held by the seam, not the arrows";
+       t.pressUntilStill(t.arrowsOf("ccLocMaxWaterline"), false, Qt::ShiftModifier, "LocMaxWtrWth");
+       auto* gauge = t.control<ccFourValuesMinimal>("cc4Val");
+       ASSERT_NE(gauge, nullptr);
+       t.pressUntilStill(gauge->arrows("udB"), true, Qt::ShiftModifier, "WW_MB");
+     }},
     {"CrossXSliderAndTypeChosen", WindowManager::CrossX,
      nullptr,
      [](EveryControlShowsTheDesign& t) {
