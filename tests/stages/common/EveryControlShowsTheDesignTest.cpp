@@ -352,6 +352,23 @@ const Case kCases[] = {
        t.pressUntilStill(bow->arrows("udA"), true, Qt::ShiftModifier, "HP_B");
        t.pressUntilStill(stern->arrows("udB"), false, Qt::ShiftModifier, "HP_S");
      }},
+    {"CurveAreaShorterHullPullsTheWaterlineAndTheLargestSectionIn", WindowManager::CurveArea,
+     nullptr,
+     [](EveryControlShowsTheDesign& t) {
+       const std::int64_t leave = t.kd().int64("Leave"), loc = t.kd().int64("LocMaxArea");
+       t.press(t.arrowsOf("ccLength"), false, Qt::ShiftModifier, 45);
+       ASSERT_NE(t.kd().int64("Leave"), leave);
+       ASSERT_NE(t.kd().int64("LocMaxArea"), loc);
+     }},
+    {"CurveAreaLargestSectionAndDisplacementAtTheirLimits", WindowManager::CurveArea,
+     nullptr,
+     [](EveryControlShowsTheDesign& t) {
+       t.pressUntilStill(t.arrowsOf("ccLocMaxArea"), true, Qt::ShiftModifier, "LocMaxArea");
+       t.pressUntilStill(t.arrowsOf("ccDisplacement"), false, Qt::ShiftModifier, "Displacement_cm3");
+       auto* gauge = t.control<ccFourValuesMinimal>("cc4Val");
+       ASSERT_NE(gauge, nullptr);
+       t.pressUntilStill(gauge->arrows("udD"), true, Qt::ShiftModifier, "CA_S");
+     }},
     {"SeamlineWidthHeldOverTheWaterlineAndTheDialTurned", WindowManager::Seamline,
      nullptr,
      [](EveryControlShowsTheDesign& t) {
