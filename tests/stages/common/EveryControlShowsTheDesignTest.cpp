@@ -415,6 +415,13 @@ const Case kCases[] = {
        QApplication::processEvents();
        ASSERT_EQ(t.kd().int64("DeckType"), 1);
      }},
+    {"AngleSideAndBottomPressedToTheirCaps", WindowManager::Angle,
+     nullptr,
+     [](EveryControlShowsTheDesign& t) {
+       t.press(t.control<UpDownArrows>("udAngSide"), true, Qt::NoModifier, 25);
+       t.press(t.control<UpDownArrows>("udAngBottom"), true, Qt::NoModifier, 15);
+       ASSERT_EQ(t.kd().int64("SideAngleDegree"), AngleStage::AngleCaps(t.kd()).side);
+     }},
 };
 
 TEST_P(EveryControlShowsTheDesign, AfterThePresses) {
