@@ -268,7 +268,7 @@ class EveryControlShowsTheDesign : public AppFixture, public ::testing::WithPara
     EXPECT_NE(c, nullptr) << name;
     return c;
   }
-  // The arrows of a value control, a gauge column or the dial.
+  // The arrows of the value control name.
   UpDownArrows* arrowsOf(const char* name) {
     if (auto* c = control<ccTitleAskIntUpDown>(name)) return c->udChangeVal();
     return nullptr;
@@ -281,25 +281,24 @@ class EveryControlShowsTheDesign : public AppFixture, public ::testing::WithPara
     }
   }
   // Presses until the design's value under key stops moving (at most max
-  // presses); answers how many presses moved it.
-  int pressUntilStill(UpDownArrows* arrows, bool up, Qt::KeyboardModifiers mods, const char* key, int max = 60) {
+  // presses).
+  void pressUntilStill(UpDownArrows* arrows, bool up, Qt::KeyboardModifiers mods, const char* key, int max = 60) {
+    ASSERT_NE(arrows, nullptr);
     std::int64_t before = kd().int64(QString::fromLatin1(key));
-    int moved = 0;
     for (int i = 0; i < max; ++i) {
       WindowCheck::pressArrow(arrows, up, mods);
       QApplication::processEvents();
       const std::int64_t now = kd().int64(QString::fromLatin1(key));
-      if (now == before) break;
+      if (now == before) return;
       before = now;
-      ++moved;
     }
-    return moved;
   }
   // Presses until the design's value under watched moves (at most max
   // presses); answers whether it did.
   bool pressUntilMoved(UpDownArrows* arrows, bool up, Qt::KeyboardModifiers mods, const char* watched,
                        int max = 40) {
     const std::int64_t before = kd().int64(QString::fromLatin1(watched));
+    if (!arrows) return false;
     for (int i = 0; i < max && kd().int64(QString::fromLatin1(watched)) == before; ++i) {
       WindowCheck::pressArrow(arrows, up, mods);
       QApplication::processEvents();
@@ -320,8 +319,7 @@ class EveryControlShowsTheDesign : public AppFixture, public ::testing::WithPara
 };
 
 const Case kCases[] = {
-    {"ProfileFlatEndMetByLeaveMovedWithTheSternSeam", WindowManager::DeckHullProfile,
-     nullptr,
+    {"ProfileFlatEndMetByLeaveMovedWithTheSternSeam", WindowManager::DeckHullProfile, nullptr,
      [](EveryControlShowsTheDesign& t) {
        t.pressUntilStill(t.arrowsOf("ccEndFlat"), true, Qt::ShiftModifier, "HullEndFlat");
        ASSERT_EQ(t.kd().int64("HullEndFlat"), t.kd().int64("Leave") - 100);
@@ -329,8 +327,7 @@ const Case kCases[] = {
        ASSERT_TRUE(t.pressUntilMoved(t.arrowsOf("ccSternSeamHt"), true, Qt::ShiftModifier, "Leave"));
        ASSERT_LT(t.kd().int64("HullEndFlat"), end) << "the flat's end came along with Leave";
      }},
-    {"ProfileLeaveAndBothFlatsPressedTowardEachOther", WindowManager::DeckHullProfile,
-     nullptr,
+    {"ProfileLeaveAndBothFlatsPressedTowardEachOther", WindowManager::DeckHullProfile, nullptr,
      [](EveryControlShowsTheDesign& t) {
        t.pressUntilStill(t.arrowsOf("ccLeave"), false, Qt::ShiftModifier, "Leave");
        t.pressUntilStill(t.arrowsOf("ccStartFlat"), true, Qt::ShiftModifier, "HullStartFlat");
@@ -343,8 +340,7 @@ const Case kCases[] = {
        t.pressUntilStill(t.arrowsOf("ccDraft"), true, Qt::ShiftModifier, "Draft");
        ASSERT_GT(t.kd().int64("Displacement_cm3"), displacement);
      }},
-    {"ProfileHullShapeGaugesPressedToTheirLimits", WindowManager::DeckHullProfile,
-     nullptr,
+    {"ProfileHullShapeGaugesPressedToTheirLimits", WindowManager::DeckHullProfile, nullptr,
      [](EveryControlShowsTheDesign& t) {
        auto* bow = t.control<ccTwoValues>("cc2ValBow");
        auto* stern = t.control<ccTwoValues>("cc2ValStern");
@@ -352,16 +348,14 @@ const Case kCases[] = {
        t.pressUntilStill(bow->arrows("udA"), true, Qt::ShiftModifier, "HP_B");
        t.pressUntilStill(stern->arrows("udB"), false, Qt::ShiftModifier, "HP_S");
      }},
-    {"CurveAreaShorterHullPullsTheWaterlineAndTheLargestSectionIn", WindowManager::CurveArea,
-     nullptr,
+    {"CurveAreaShorterHullPullsTheWaterlineAndTheLargestSectionIn", WindowManager::CurveArea, nullptr,
      [](EveryControlShowsTheDesign& t) {
        const std::int64_t leave = t.kd().int64("Leave"), loc = t.kd().int64("LocMaxArea");
        t.press(t.arrowsOf("ccLength"), false, Qt::ShiftModifier, 45);
        ASSERT_NE(t.kd().int64("Leave"), leave);
        ASSERT_NE(t.kd().int64("LocMaxArea"), loc);
      }},
-    {"CurveAreaLargestSectionAndDisplacementAtTheirLimits", WindowManager::CurveArea,
-     nullptr,
+    {"CurveAreaLargestSectionAndDisplacementAtTheirLimits", WindowManager::CurveArea, nullptr,
      [](EveryControlShowsTheDesign& t) {
        t.pressUntilStill(t.arrowsOf("ccLocMaxArea"), true, Qt::ShiftModifier, "LocMaxArea");
        t.pressUntilStill(t.arrowsOf("ccDisplacement"), false, Qt::ShiftModifier, "Displacement_cm3");
@@ -369,8 +363,7 @@ const Case kCases[] = {
        ASSERT_NE(gauge, nullptr);
        t.pressUntilStill(gauge->arrows("udD"), true, Qt::ShiftModifier, "CA_S");
      }},
-    {"SeamlineWidthHeldOverTheWaterlineAndTheDialTurned", WindowManager::Seamline,
-     nullptr,
+    {"SeamlineWidthHeldOverTheWaterlineAndTheDialTurned", WindowManager::Seamline, nullptr,
      [](EveryControlShowsTheDesign& t) {
        t.pressUntilStill(t.arrowsOf("ccMaxSeam"), false, Qt::ShiftModifier, "MaxSeamWth");
        auto* dial = t.control<ccAngle60>("ccSeamAngle");
@@ -380,16 +373,14 @@ const Case kCases[] = {
        ASSERT_NE(t.kd().int64("SeamAngleDeg"), angle);
        t.pressUntilStill(t.arrowsOf("ccLocMaxSeam"), true, Qt::ShiftModifier, "LocMaxSeamWth");
      }},
-    {"SeamlineGaugePressedToItsLimits", WindowManager::Seamline,
-     nullptr,
+    {"SeamlineGaugePressedToItsLimits", WindowManager::Seamline, nullptr,
      [](EveryControlShowsTheDesign& t) {
        auto* gauge = t.control<ccFourValues>("cc4Val");
        ASSERT_NE(gauge, nullptr);
        t.pressUntilStill(gauge->arrows("udB"), false, Qt::ShiftModifier, "SW_MB");
        t.pressUntilStill(gauge->arrows("udC"), false, Qt::ShiftModifier, "SW_MS");
      }},
-    {"WaterlineWidthHeldAtTheSeam", WindowManager::Waterline,
-     nullptr,
+    {"WaterlineWidthHeldAtTheSeam", WindowManager::Waterline, nullptr,
      [](EveryControlShowsTheDesign& t) {
        t.pressUntilStill(t.arrowsOf("ccMaxWaterline"), true, Qt::ShiftModifier, "MaxWtrWth");
        ASSERT_LT(t.kd().int64("MaxWtrWth"), WaterlineStage::kMaxWidth.max) << "held by the seam, not the arrows";
@@ -398,8 +389,7 @@ const Case kCases[] = {
        ASSERT_NE(gauge, nullptr);
        t.pressUntilStill(gauge->arrows("udB"), true, Qt::ShiftModifier, "WW_MB");
      }},
-    {"CrossXSliderAndTypeChosen", WindowManager::CrossX,
-     nullptr,
+    {"CrossXSliderAndTypeChosen", WindowManager::CrossX, nullptr,
      [](EveryControlShowsTheDesign& t) {
        auto* side = t.control<SliderNoChange>("slSideCp");
        ASSERT_NE(side, nullptr);
@@ -415,8 +405,7 @@ const Case kCases[] = {
        QApplication::processEvents();
        ASSERT_EQ(t.kd().int64("DeckType"), 1);
      }},
-    {"AngleSideAndBottomPressedToTheirCaps", WindowManager::Angle,
-     nullptr,
+    {"AngleSideAndBottomPressedToTheirCaps", WindowManager::Angle, nullptr,
      [](EveryControlShowsTheDesign& t) {
        t.press(t.control<UpDownArrows>("udAngSide"), true, Qt::NoModifier, 25);
        t.press(t.control<UpDownArrows>("udAngBottom"), true, Qt::NoModifier, 15);
