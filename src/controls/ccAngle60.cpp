@@ -65,10 +65,16 @@ void ccAngle60::AngleTipCalc(double hubX, double hubY, double /*armLen*/) {
 
 void ccAngle60::AngleChangedUpdate() {
   CatchAll::run(methodWhere(QStringLiteral("AngleChangedUpdate")), [&] {
-    rAngle = static_cast<double>(angleDeg) * kRadPerDeg;
+    ShowAngle(angleDeg);
+    emit NeedRedraw();
+  });
+}
+
+void ccAngle60::ShowAngle(std::int64_t deg) {
+  CatchAll::run(methodWhere(QStringLiteral("ShowAngle")), [&] {
+    AssignAngleInDegrees(deg);
     labAngle()->setText(QString::number(angleDeg) + QStringLiteral("\u00B0"));
     AngleTipCalc(xAngleHub, yAngleHub, armLength);
-    emit NeedRedraw();
   });
 }
 

@@ -44,6 +44,9 @@ class ccAngle60 : public ccContainer {
   void AngleChangedUpdate();
   // Sets the angle and its radians only: no clamp, label, tip or event.
   void AssignAngleInDegrees(std::int64_t deg);
+  // The angle, its radians, the label and the tip for deg, without
+  // NeedRedraw: the host shows the angle its design holds after a press.
+  void ShowAngle(std::int64_t deg);
 
  signals:
   void Open_Instance();

@@ -132,3 +132,11 @@ class ccTwoValues : public ccGaugeColumns {
   explicit ccTwoValues(QWidget* parent = nullptr);
   std::int64_t iA = 0, iMaxA = 0, iMinA = 0, iB = 0, iMaxB = 0, iMinB = 0;
 };
+
+// The pair's ShowFourValues.
+inline void ShowTwoValues(ccTwoValues& g, std::int64_t a, std::int64_t b) {
+  if (g.iA == a && g.iB == b) return;
+  g.iA = a, g.iB = b;
+  g.UpdateUI_A();
+  g.UpdateUI_B();
+}

@@ -483,12 +483,13 @@ void winAngle::angleArrow(bool side, bool up) {
       cap = side ? caps.side : caps.bottom;
     }
     angle = AngleStage::AngleAfterPress(old, up, cap);
-    (side ? labWatAng_ : labKeelAng_)->setText(AngleStage::AngleText(angle));
-    if (angle == old) return;
+    const bool changed = angle != old;
+    if (changed)
+      AngleStage::ApplyAngle(KD(), side ? QStringLiteral("SideAngleDegree") : QStringLiteral("BottomAngleDegree"),
+                             angle, broughtAlong());
+    ShowDesign();
+    if (!changed) return;
 
-    DesignDict& kd = KD();
-    AngleStage::ApplyAngle(kd, side ? QStringLiteral("SideAngleDegree") : QStringLiteral("BottomAngleDegree"), angle,
-                           broughtAlong());
     ClearSections(0);
     mono.Clear();
     labBowPos_->setText(QString());
@@ -501,6 +502,15 @@ void winAngle::angleArrow(bool side, bool up) {
     // The moved construction shows at once rather than at the next fade tick.
     cnvAngleMany_->PaintFire(true);
   });
+}
+
+void winAngle::ShowDesign() {
+  const DesignDict& kd = KD();
+  angSideDeg = kd.int64("SideAngleDegree");
+  angBottomDeg = kd.int64("BottomAngleDegree");
+  labWatAng_->setText(AngleStage::AngleText(angSideDeg));
+  labKeelAng_->setText(AngleStage::AngleText(angBottomDeg));
+  labMaxDraft_->setText(AngleStage::DraftText(kd.dbl("Draft")));
 }
 
 void winAngle::udAngSide_UpPressed() { angleArrow(true, true); }

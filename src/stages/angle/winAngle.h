@@ -129,6 +129,9 @@ class winAngle : public StageWindowBase {
   void CreateControls();
   void ControlsOpening();
   void angleArrow(bool side, bool up);
+  // Both angles (the construction's and their read-outs) and the draft's
+  // read-out from the design, after every press of an angle arrow.
+  void ShowDesign();
   void intervalArrow(bool up);
   void sweep(bool fromBow);
   void clearSingleSections();

@@ -67,6 +67,16 @@ struct ShapeSlider {
   const char* name;
 };
 
+std::vector<ShapeSlider> shapeSliders(const winCrossX& w) {
+  return {
+      {w.slArchFlat(), w.labArchFlat(), "ArchFlatness", "slArchFlat"},
+      {w.slDeckCp(), w.labDeckCp(), "DeckBezierShallow", "slDeckCp"},
+      {w.slArchFairCircle(), w.labArchFairCircle(), "ArchSharpness", "slArchFairCircle"},
+      {w.slSideCp(), w.labSideCp(), "SideBezierShallow", "slSideCp"},
+      {w.slSideHollow(), w.labHollowness(), "Hollowness", "slSideHollow"},
+  };
+}
+
 }  // namespace
 
 winCrossX::winCrossX(QWidget* parent)
@@ -284,14 +294,7 @@ void winCrossX::CreateControls() {
   labSideCp_ = label("labSideCp", "Side CP", {1110, 277, 100, 20}, A::TopRight, Qt::AlignHCenter, true);
   labHollowness_ = label("labHollowness", "Hollowness", {1110, 317, 100, 20}, A::TopRight, Qt::AlignHCenter, true);
 
-  const ShapeSlider sliders[] = {
-      {slArchFlat_, labArchFlat_, "ArchFlatness", "slArchFlat"},
-      {slDeckCp_, labDeckCp_, "DeckBezierShallow", "slDeckCp"},
-      {slArchFairCircle_, labArchFairCircle_, "ArchSharpness", "slArchFairCircle"},
-      {slSideCp_, labSideCp_, "SideBezierShallow", "slSideCp"},
-      {slSideHollow_, labHollowness_, "Hollowness", "slSideHollow"},
-  };
-  for (const ShapeSlider& s : sliders) {
+  for (const ShapeSlider& s : shapeSliders(*this)) {
     connect(s.slider, &SliderNoChange::Instance_Open, this, [this, s] {
       CatchAll::run(control(s.name, "Instance_Open"), [&] {
         s.slider->setValueSilently(int(KD().int64(QString::fromLatin1(s.key))));
@@ -300,8 +303,8 @@ void winCrossX::CreateControls() {
     });
     connect(s.slider, &SliderNoChange::Instance_ValueChanged, this, [this, s] {
       CatchAll::run(control(s.name, "Instance_ValueChanged"), [&] {
-        s.label->setText(QString::number(s.slider->value()));
         DesignTies::Press(KD(), QString::fromLatin1(s.key), s.slider->value(), 1, broughtAlong());
+        ShowDesign();
         UpdateCrossX_View();
       });
     });
@@ -534,7 +537,7 @@ void winCrossX::puSide_Instance_Opening() {
 void winCrossX::puDeck_Instance_ValueChanged() {
   CatchAll::run(control("puDeck", "Instance_ValueChanged"), [&] {
     DesignTies::Press(KD(), QStringLiteral("DeckType"), puDeck_->currentIndex(), 1, broughtAlong());
-    VisibleDeckSliderLabel();
+    ShowDesign();
     UpdateCrossX_View();
   });
 }
@@ -542,10 +545,22 @@ void winCrossX::puDeck_Instance_ValueChanged() {
 void winCrossX::puSide_Instance_ValueChanged() {
   CatchAll::run(control("puSide", "Instance_ValueChanged"), [&] {
     DesignTies::Press(KD(), QStringLiteral("SideType"), puSide_->currentIndex(), 1, broughtAlong());
-    VisibleSideSliderLabel();
+    ShowDesign();
     EmptyDrawing();
     UpdateCrossX_View();
   });
+}
+
+void winCrossX::ShowDesign() {
+  const DesignDict& kd = KD();
+  for (const ShapeSlider& s : shapeSliders(*this)) {
+    s.slider->setValueSilently(int(kd.int64(QString::fromLatin1(s.key))));
+    s.label->setText(QString::number(s.slider->value()));
+  }
+  puDeck_->setCurrentIndexSilently(int(std::clamp<std::int64_t>(kd.int64("DeckType"), 0, 3)));
+  puSide_->setCurrentIndexSilently(int(std::clamp<std::int64_t>(kd.int64("SideType"), 0, 3)));
+  VisibleDeckSliderLabel();
+  VisibleSideSliderLabel();
 }
 
 void winCrossX::SetSetVisible(int set, bool visible) {

@@ -164,6 +164,10 @@ class winCrossX : public StageWindowBase {
   void ShowIntervalLabels(std::int64_t interval);
   void StepInterval(bool up, Qt::KeyboardModifiers modifiers);
   void SetSetVisible(int set, bool visible);
+  // The shape sliders with their value labels, the type pop-ups' rows and
+  // which sliders show, from the design: a press may be held short of the
+  // value the user set. Raises no change of its own.
+  void ShowDesign();
 
   QFrame* rectMultiShow_ = nullptr;
   QComboBox* puChoseWindow_ = nullptr;

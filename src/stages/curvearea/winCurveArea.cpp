@@ -312,13 +312,9 @@ void winCurveArea::RecalcEverything() {
 }
 
 void winCurveArea::Recompute() {
-  DesignDict& kd = KD();
-  const auto loc = CurveAreaStage::LocMaxAreaRange(kd.int64("Enter"), kd.int64("Leave"));
-  ccLocMaxArea_->minValue = loc.min;
-  ccLocMaxArea_->maxValue = loc.max;
-  CA.CalcFundamental(kd);
+  CA.CalcFundamental(KD());
   DisplayCalculatedValues();
-  RefreshReadouts();
+  ShowDesign();
   MarkDisplacementHeld();
 }
 
@@ -341,9 +337,13 @@ void winCurveArea::MarkDisplacementHeld() {
   });
 }
 
-void winCurveArea::RefreshReadouts() {
+void winCurveArea::ShowDesign() {
   const DesignDict& kd = KD();
   const std::int64_t enter = kd.int64("Enter"), leave = kd.int64("Leave");
+  const auto loc = CurveAreaStage::LocMaxAreaRange(enter, leave);
+  ccLocMaxArea_->minValue = loc.min;
+  ccLocMaxArea_->maxValue = loc.max;
+  ShowFourValues(*cc4Val_, kd.int64("CA_B"), kd.int64("CA_MB"), kd.int64("CA_MS"), kd.int64("CA_S"));
   showReadout(ccEnter_, enter);
   showReadout(ccLeave_, leave);
   showReadout(ccWaterlineLength_, leave - enter);
@@ -577,9 +577,6 @@ void winCurveArea::cc4Val_Open_Instance() {
 void winCurveArea::cc4Val_NeedRedraw() {
   CatchAll::run(control("cc4Val", "NeedRedraw"), [&] {
     CurveAreaStage::ApplyShapeValues(KD(), {cc4Val_->iA, cc4Val_->iB, cc4Val_->iC, cc4Val_->iD}, broughtAlong());
-    // The gauge shows what the design holds, should a value have been held.
-    const DesignDict& kd = KD();
-    ShowFourValues(*cc4Val_, kd.int64("CA_B"), kd.int64("CA_MB"), kd.int64("CA_MS"), kd.int64("CA_S"));
     DrawCurve();
     userChangedValueDuringSession = true;
     Recompute();

@@ -125,7 +125,11 @@ class winCurveArea : public StageWindowBase {
   void CreateControls();
   // Rows, read-outs and location limits from the design as it stands.
   void Recompute();
-  void RefreshReadouts();
+  // Every stepper and read-out (the location's limits following the
+  // waterline's ends) and the gauge from the design: a press may bring tied
+  // values along (a shorter hull pulls the waterline's ends and the largest
+  // section in) or be held short of the value pressed.
+  void ShowDesign();
   // The displacement read-out in red, with the held figure in its tooltip,
   // when the solved sections hold less than the displacement asked.
   void MarkDisplacementHeld();

@@ -237,37 +237,79 @@ void winProfile::CreateControls() {
 // One set-up for all seven value controls: each is set from the design the
 // first time any of them opens, so none reads a key another has not yet had.
 void winProfile::OpenValueControls() {
-  const DesignDict& kd = KD();
-  struct Spec {
+  struct Face {
     ccTitleAskIntUpDown* c;
     const char* title;
     std::int64_t help;
-    const char* key;
-    ProfileStage::Range limits;
   };
-  const Spec specs[] = {
-      {ccStartFlat_, "Flat: Start (cm)", 336, "HullStartFlat", ProfileStage::FlatStartLimits(kd)},
-      {ccEndFlat_, "Flat: End (cm)", 340, "HullEndFlat", ProfileStage::FlatEndLimits(kd)},
-      {ccDraft_, "Draft (cm)", 320, "Draft", ProfileStage::kDraft},
-      {ccBowSeamHt_, "Bow Seam Height", 316, "SeamHtBow", ProfileStage::kSeamHeight},
-      {ccSternSeamHt_, "Stern Seam Height", 328, "SeamHtStern", ProfileStage::kSeamHeight},
-      {ccEnter_, "Enter", 344, "Enter", ProfileStage::EnterLimits(kd)},
-      {ccLeave_, "Leave", 348, "Leave", ProfileStage::LeaveLimits(kd)},
+  const Face faces[] = {
+      {ccStartFlat_, "Flat: Start (cm)", 336},
+      {ccEndFlat_, "Flat: End (cm)", 340},
+      {ccDraft_, "Draft (cm)", 320},
+      {ccBowSeamHt_, "Bow Seam Height", 316},
+      {ccSternSeamHt_, "Stern Seam Height", 328},
+      {ccEnter_, "Enter", 344},
+      {ccLeave_, "Leave", 348},
   };
-  for (const Spec& s : specs) {
-    if (s.c->property("opened").toBool()) continue;
-    s.c->setProperty("opened", true);
-    s.c->labTitle()->setText(QString::fromUtf8(s.title));
-    s.c->labTitle()->ID = s.help;
-    s.c->minValue = s.limits.min;
-    s.c->maxValue = s.limits.max;
-    s.c->jump = 10;
-    s.c->jumpShift = 50;
-    s.c->jumpOption = 1;
-    // The stored value is shown as it stands; the first press brings it
-    // into the control's range.
-    showValue(s.c, kd.int64(s.key));
+  bool first = false;
+  for (const Face& f : faces) {
+    if (f.c->property("opened").toBool()) continue;
+    f.c->setProperty("opened", true);
+    f.c->labTitle()->setText(QString::fromUtf8(f.title));
+    f.c->labTitle()->ID = f.help;
+    f.c->jump = 10;
+    f.c->jumpShift = 50;
+    f.c->jumpOption = 1;
+    first = true;
   }
+  // The stored value is shown as it stands; the first press brings it
+  // into the control's range.
+  if (first) ShowValueControls();
+}
+
+std::vector<winProfile::ValueControl> winProfile::ValueControls() const {
+  const DesignDict& kd = KD();
+  return {
+      {ccStartFlat_, "HullStartFlat", ProfileStage::FlatStartLimits(kd)},
+      {ccEndFlat_, "HullEndFlat", ProfileStage::FlatEndLimits(kd)},
+      {ccDraft_, "Draft", ProfileStage::kDraft},
+      {ccBowSeamHt_, "SeamHtBow", ProfileStage::kSeamHeight},
+      {ccSternSeamHt_, "SeamHtStern", ProfileStage::kSeamHeight},
+      {ccEnter_, "Enter", ProfileStage::EnterLimits(kd)},
+      {ccLeave_, "Leave", ProfileStage::LeaveLimits(kd)},
+  };
+}
+
+void winProfile::ShowValueControls() {
+  for (const ValueControl& v : ValueControls()) {
+    v.c->minValue = v.limits.min;
+    v.c->maxValue = v.limits.max;
+    showValue(v.c, KD().int64(QString::fromLatin1(v.key)));
+  }
+}
+
+void winProfile::ShowDesign() {
+  const DesignDict& kd = KD();
+  ShowValueControls();
+  ShowTwoValues(*cc2ValBow_, kd.int64("HP_B"), kd.int64("HP_MB"));
+  ShowTwoValues(*cc2ValStern_, kd.int64("HP_MS"), kd.int64("HP_S"));
+  if (!canvasReady_) return;  // the canvas's opening places its markers
+  cnIsotropic& c = *cnvProfile_;
+  const qint64 xs = c.xPixelFromX(kd.dbl("HullStartFlat")), xe = c.xPixelFromX(kd.dbl("HullEndFlat"));
+  const qint64 yb = c.yPixelFromY(-kd.dbl("Draft"));
+  c.VerticalMarker(QStringLiteral("StartFlat"), xs, yb, 20, true, 100.0, Color(0xFF0000), 1.0);
+  c.VerticalMarker(QStringLiteral("EndFlat"), xe, yb, 20, true, 100.0, Color(0xFF0000), 1.0);
+  for (const auto& [name, x] : {std::pair{"StartFlatSqu", xs}, std::pair{"EndFlatSqu", xe}})
+    if (auto sq = c.dObject2D->Value(QString::fromLatin1(name))) {
+      sq->X = double(x);
+      sq->Y = double(yb);
+    }
+  if (auto flat = std::dynamic_pointer_cast<CurveShape>(c.dObject2D->Value(QStringLiteral("FlatBottom")))) {
+    flat->X = double(xs), flat->X2 = double(xe);
+    flat->Y = double(yb), flat->Y2 = double(yb);
+  }
+  WaterlineMarker("Enter", Color(0x008040));
+  WaterlineMarker("Leave", Color(0xFF8000));
 }
 
 void winProfile::showValue(ccTitleAskIntUpDown* c, std::int64_t v) {
@@ -339,7 +381,7 @@ void winProfile::WriteBack() {
     const QString deck = deckEdited_ ? DeckNodesSave() : KD().text(QStringLiteral("DeckPts"));
     // The deck as the designer left it: what the write-back and the leave's
     // check change beyond it is named when the stage is left.
-    if (deckEdited_) broughtAlong()->SetDesignerDeck(deck);
+    if (deckEdited_) broughtAlong()->SetDesignerDeck(ProfileDeckEdit::DeckNodesText(placedDeckNode_));
     const ProfileStage::WriteBackResult r = ProfileStage::WriteBack(KD(), deck, true);
     if (r.deckWasBelowSeam) DialogService::instance().message(ProfileStage::PeculiarDeckMessage(), QString());
     if (r.anythingRefilled) WantSnapshot();
@@ -353,20 +395,11 @@ void winProfile::FlatChanged(bool start) {
   KillPositionInfo();
   DesignDict& kd = KD();
   ccTitleAskIntUpDown* c = start ? ccStartFlat_ : ccEndFlat_;
-  const std::int64_t v = start ? ProfileStage::ApplyFlatStart(kd, c->valNow, broughtAlong())
-                               : ProfileStage::ApplyFlatEnd(kd, c->valNow, broughtAlong());
-  showValue(c, v);
-  const qint64 x = cnvProfile_->xPixelFromX(double(v));
-  const qint64 y = cnvProfile_->yPixelFromY(-kd.dbl("Draft"));
-  cnvProfile_->VerticalMarker(QString::fromLatin1(start ? "StartFlat" : "EndFlat"), x, y, 20, true, 100.0,
-                              Color(0xFF0000), 1.0);
-  if (auto sq = cnvProfile_->dObject2D->Value(QString::fromLatin1(start ? "StartFlatSqu" : "EndFlatSqu"))) sq->X = double(x);
-  if (auto line = std::dynamic_pointer_cast<CurveShape>(cnvProfile_->dObject2D->Value(QStringLiteral("FlatBottom")))) {
-    if (start)
-      line->X = double(x);
-    else
-      line->X2 = double(x);
-  }
+  if (start)
+    ProfileStage::ApplyFlatStart(kd, c->valNow, broughtAlong());
+  else
+    ProfileStage::ApplyFlatEnd(kd, c->valNow, broughtAlong());
+  ShowDesign();
   drawHullEnd(start, 100.0, Color(0x000000), 1.0, 25);
   cnvProfile_->PaintFire(true);
 }
@@ -378,22 +411,12 @@ void winProfile::ccEndFlat_NeedRedraw() {
   CatchAll::run(control("ccEndFlat", "NeedRedraw"), [&] { FlatChanged(false); });
 }
 
-void winProfile::MoveFlatMarkers(std::int64_t row) {
-  for (const char* name : {"StartFlatSqu", "EndFlatSqu"})
-    if (auto sq = cnvProfile_->dObject2D->Value(QString::fromLatin1(name))) sq->Y = double(row);
-  cnvProfile_->VerticalMarker(QStringLiteral("StartFlat"), cnvProfile_->xPixelFromX(double(ccStartFlat_->valNow)), row,
-                              20, true, 100.0, Color(0xFF0000), 1.0);
-  cnvProfile_->VerticalMarker(QStringLiteral("EndFlat"), cnvProfile_->xPixelFromX(double(ccEndFlat_->valNow)), row, 20,
-                              true, 100.0, Color(0xFF0000), 1.0);
-}
-
 void winProfile::ccDraft_NeedRedraw() {
   CatchAll::run(control("ccDraft", "NeedRedraw"), [&] {
     userMadeChange = true;
     KillPositionInfo();
-    const std::int64_t draft = ProfileStage::ApplyDraft(KD(), ccDraft_->valNow, broughtAlong());
-    showValue(ccDraft_, draft);
-    const qint64 row = cnvProfile_->yPixelFromY(-double(draft));
+    ProfileStage::ApplyDraft(KD(), ccDraft_->valNow, broughtAlong());
+    // The flat bottom as it stood fades out under the one the design now holds.
     if (auto flat = std::dynamic_pointer_cast<CurveShape>(cnvProfile_->dObject2D->Value(QStringLiteral("FlatBottom")))) {
       auto ghost = std::make_shared<CurveShape>();
       ghost->BorderColor = flat->BorderColor;
@@ -402,12 +425,10 @@ void winProfile::ccDraft_NeedRedraw() {
       ghost->X = flat->X, ghost->Y = flat->Y, ghost->X2 = flat->X2, ghost->Y2 = flat->Y2;
       ghost->BorderOpacity = 60.0;
       cnvProfile_->g2D_FadeShapes->AddObject(ghost);
-      flat->Y = double(row);
-      flat->Y2 = double(row);
     }
+    ShowDesign();
     drawHullEnd(false, 100.0, Color(0x000000), 1.0, 25);
     drawHullEnd(true, 100.0, Color(0x000000), 1.0, 25);
-    MoveFlatMarkers(row);
     cnvProfile_->PaintFire(true);
   });
 }
@@ -417,19 +438,15 @@ void winProfile::SeamHeightChanged(bool bow) {
   KillPositionInfo();
   DesignDict& kd = KD();
   ccTitleAskIntUpDown* c = bow ? ccBowSeamHt_ : ccSternSeamHt_;
-  const std::int64_t enterBefore = kd.int64("Enter"), leaveBefore = kd.int64("Leave");
-  const std::int64_t h = ProfileStage::ApplySeamHeight(kd, bow, c->valNow, broughtAlong());
-  showValue(c, h);
-  // A seam at either end bounds the waterline's end there.
-  const bool enterMoved = kd.int64("Enter") != enterBefore;
-  const bool leaveMoved = kd.int64("Leave") != leaveBefore;
-  if (enterMoved) showValue(ccEnter_, kd.int64("Enter"));
-  if (leaveMoved) showValue(ccLeave_, kd.int64("Leave"));
+  ProfileStage::ApplySeamHeight(kd, bow, c->valNow, broughtAlong());
+  // A seam at either end bounds the waterline's end there, and through it
+  // the flat: the controls and markers of all of them show the design.
+  ShowDesign();
   Hy::FillBirdSideSeamline(kd);
   Hy::FillDeckProfile(kd);
   Hy::FillHullProfile(kd);
   CloneDeckProfileToFade(60.0, Color(0xA0A0A0));
-  ProfileDeckEdit::FollowSeamHeight(apDeckNode, double(h), bow);
+  FollowSeams();
   deckEdited_ = true;
   RebuildDeckCurve();
   DrawMobileDots();
@@ -437,11 +454,19 @@ void winProfile::SeamHeightChanged(bool bow) {
   cnvProfile_->DrawStraightLine(0.0, kd.dbl("SeamHtBow"), kd.dbl("Length"), kd.dbl("SeamHtStern"), 50.0,
                                 Color(0x008040), 1.0);
   DrawSideSeam(100.0, Color(0x000000), 1.0, 25);
-  // The marker stands where "Enter" now is, not where it stood before a raise.
-  if (enterMoved) WaterlineMarker("Enter", Color(0x008040));
-  if (leaveMoved) WaterlineMarker("Leave", Color(0xFF8000));
   drawHullEnd(bow, 100.0, Color(0x000000), 1.0, 25);
   cnvProfile_->PaintFire(true);
+}
+
+void winProfile::FollowSeams() {
+  // From the nodes as placed, so a raise a higher seam made is undone when
+  // the seam comes back; an end whose seam is where the stage found it
+  // keeps the nodes as they were read.
+  apDeckNode = placedDeckNode_;
+  const DesignDict& kd = KD();
+  if (kd.int64("SeamHtBow") != entrySeamBow_) ProfileDeckEdit::FollowSeamHeight(apDeckNode, kd.dbl("SeamHtBow"), true);
+  if (kd.int64("SeamHtStern") != entrySeamStern_)
+    ProfileDeckEdit::FollowSeamHeight(apDeckNode, kd.dbl("SeamHtStern"), false);
 }
 
 void winProfile::ccBowSeamHt_NeedRedraw() {
@@ -459,8 +484,8 @@ void winProfile::WaterlineMarker(const char* name, Color fill) {
 void winProfile::ccEnter_NeedRedraw() {
   CatchAll::run(control("ccEnter", "NeedRedraw"), [&] {
     userMadeChange = true;
-    showValue(ccEnter_, ProfileStage::ApplyEnter(KD(), ccEnter_->valNow, broughtAlong()));
-    WaterlineMarker("Enter", Color(0x008040));
+    ProfileStage::ApplyEnter(KD(), ccEnter_->valNow, broughtAlong());
+    ShowDesign();
     drawHullEnd(true, 100.0, Color(0x000000), 1.0, 25);
     cnvProfile_->PaintFire(true);
   });
@@ -469,8 +494,8 @@ void winProfile::ccEnter_NeedRedraw() {
 void winProfile::ccLeave_NeedRedraw() {
   CatchAll::run(control("ccLeave", "NeedRedraw"), [&] {
     userMadeChange = true;
-    showValue(ccLeave_, ProfileStage::ApplyLeave(KD(), ccLeave_->valNow, broughtAlong()));
-    WaterlineMarker("Leave", Color(0xFF8000));
+    ProfileStage::ApplyLeave(KD(), ccLeave_->valNow, broughtAlong());
+    ShowDesign();
     drawHullEnd(false, 100.0, Color(0x000000), 1.0, 25);
     cnvProfile_->PaintFire(true);
   });
@@ -482,6 +507,7 @@ void winProfile::HullShapeChanged(bool bow) {
   DesignDict& kd = KD();
   const ccTwoValues* c = bow ? cc2ValBow_ : cc2ValStern_;
   ProfileStage::ApplyHullShapes(kd, bow, c->iA, c->iB, broughtAlong());
+  ShowDesign();
   drawHullEnd(bow, 100.0, Color(0x000000), 1.0, 25);
   cnvProfile_->PaintFire(true);
 }

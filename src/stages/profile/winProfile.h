@@ -21,6 +21,7 @@
 
 #include "geometry/Point.h"
 #include "hull/ProfileDeckEdit.h"
+#include "hull/ProfileStage.h"
 #include "stages/common/AnchoredLayout.h"
 #include "stages/common/StageWindowBase.h"
 #include "util/Color.h"
@@ -143,6 +144,15 @@ class winProfile : public StageWindowBase {
  private:
   void CreateControls();
   void OpenValueControls();
+  // The seven value controls, each with the design key it shows and the
+  // limits of its arrows from the design as it stands.
+  struct ValueControl {
+    ccTitleAskIntUpDown* c;
+    const char* key;
+    ProfileStage::Range limits;
+  };
+  std::vector<ValueControl> ValueControls() const;
+  void ShowValueControls();
   DesignDict& KD() const;
   // The deck curve "DeckProfile" rebuilt from apDeckNode; the old curve is
   // kept when the spline refuses the nodes.
@@ -153,7 +163,11 @@ class winProfile : public StageWindowBase {
   void SeamHeightChanged(bool bow);
   void FlatChanged(bool start);
   void HullShapeChanged(bool bow);
-  void MoveFlatMarkers(std::int64_t row);
+  // Every value control (its value, read-outs and the limits it takes from
+  // the design), both hull-shape gauges and the canvas markers of the flat,
+  // the draft and the waterline's ends, from the design: a press may be held
+  // short of the value pressed or bring tied values along with it.
+  void ShowDesign();
   void WaterlineMarker(const char* name, Color fill);
   void drawHullEnd(bool bow, double opacity, Color colour, double width, std::int64_t steps);
   void showValue(ccTitleAskIntUpDown* c, std::int64_t v);
@@ -198,4 +212,13 @@ class winProfile : public StageWindowBase {
   // The nodes were changed in this window (by the mouse or a seam height):
   // only then does the closing write them over the stored "DeckPts".
   bool deckEdited_ = false;
+  // The deck nodes as the designer placed them: those read when the canvas
+  // first opened, with the designer's own adds, drags and deletes, index
+  // for index with apDeckNode. apDeckNode is these following both seam
+  // heights, so a seam pressed up and back down gives the deck back.
+  std::vector<Point> placedDeckNode_;
+  // The seam heights the stage found: an end whose seam moved from them
+  // moves the deck's end nodes with it (FollowSeams).
+  std::int64_t entrySeamBow_ = 0, entrySeamStern_ = 0;
+  void FollowSeams();
 };

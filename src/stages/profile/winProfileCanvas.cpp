@@ -74,7 +74,12 @@ void winProfile::SetUp_cnvProfile() {
     // first set-up reads them from the design. The view reaches 400 mm above
     // the highest of them, so a dot dragged high stays on the canvas however
     // wide and short the window becomes.
-    if (!canvasReady_ || apDeckNode.empty()) apDeckNode = Hy::GetDeckCatmull(kd);
+    if (!canvasReady_ || apDeckNode.empty()) {
+      apDeckNode = Hy::GetDeckCatmull(kd);
+      placedDeckNode_ = apDeckNode;
+      entrySeamBow_ = kd.int64("SeamHtBow");
+      entrySeamStern_ = kd.int64("SeamHtStern");
+    }
     c.yMin = -draft - 100;
     c.yMax = highestMovableNode(apDeckNode) + 400;
     c.InitialDimension(QStringLiteral("Profile_Open_instance"));
@@ -362,6 +367,8 @@ void winProfile::pbDeleteSelected_Pressed() {
     userMadeChange = true;
     deckEdited_ = true;
     apDeckNode.erase(apDeckNode.begin() + std::ptrdiff_t(i));
+    placedDeckNode_.erase(placedDeckNode_.begin() + std::ptrdiff_t(i));
+    FollowSeams();
     RebuildDeckCurve();
     DrawMobileDots();
     ClearSelection();
@@ -478,6 +485,8 @@ void winProfile::cnvProfile_MouseUp(std::int64_t x, std::int64_t y) {
         const Point node{std::round(c.xWorldFromX(place.xPix)), std::round(c.yWorldFromY(place.yPix))};
         CloneDeckProfileToFade(80.0, Color(0x5F5F5F));
         apDeckNode.insert(apDeckNode.begin() + std::ptrdiff_t(place.insertAt), node);
+        placedDeckNode_.insert(placedDeckNode_.begin() + std::ptrdiff_t(place.insertAt), node);
+        FollowSeams();
         userMadeChange = true;
         deckEdited_ = true;
         KillPositionInfo();
@@ -492,6 +501,9 @@ void winProfile::cnvProfile_MouseUp(std::int64_t x, std::int64_t y) {
       if (oval && ProfileDeckEdit::IsMovable(index, std::int64_t(apDeckNode.size()))) {
         const Point world{c.xWorldFromX(std::int64_t(oval->X)), c.yWorldFromY(std::int64_t(oval->Y))};
         apDeckNode[size_t(index)] = ProfileDeckEdit::HoldMovedNode(world, Hy::smS);
+        // Where the designer drags a node is theirs, whatever a seam raised it to.
+        placedDeckNode_[size_t(index)] = apDeckNode[size_t(index)];
+        FollowSeams();
         userMadeChange = true;
         deckEdited_ = true;
         KillPositionInfo();

@@ -334,10 +334,7 @@ void winSeamline::DrawBowAndSternSeam() {
   CatchAll::run(method("DrawBowAndSternSeam"), [&] {
     const SeamlineStage::HalvesChanged c =
         SeamlineStage::ApplyShapeValues(KD(), {cc4Val_->iA, cc4Val_->iB, cc4Val_->iC, cc4Val_->iD}, broughtAlong());
-    // A value held where the waterline would cross the seam: the gauge
-    // shows what the design holds.
-    const SeamlineStage::ShapeValues held = SeamlineStage::ReadShapeValues(KD());
-    ShowFourValues(*cc4Val_, held.b, held.mb, held.ms, held.s);
+    ShowDesign();
     if (c.bow) DrawBowSeam(100.0, kBlack, 1.0, SeamlineStage::kSteps);
     if (c.stern) DrawSternSeam(100.0, kBlack, 1.0, SeamlineStage::kSteps);
   });
@@ -366,8 +363,8 @@ void winSeamline::ccMaxSeam_Open_Instance() {
 
 void winSeamline::ccMaxSeam_NeedRedraw() {
   CatchAll::run(control("ccMaxSeam", "NeedRedraw"), [&] {
-    // The read-outs show what the design holds after the rule.
-    showValue(ccMaxSeam_, SeamlineStage::ApplyMaxSeamWidth(KD(), ccMaxSeam_->valNow, broughtAlong()));
+    SeamlineStage::ApplyMaxSeamWidth(KD(), ccMaxSeam_->valNow, broughtAlong());
+    ShowDesign();
     RedrawBothHalves();
   });
 }
@@ -383,7 +380,8 @@ void winSeamline::ccLocMaxSeam_Open_Instance() {
 
 void winSeamline::ccLocMaxSeam_NeedRedraw() {
   CatchAll::run(control("ccLocMaxSeam", "NeedRedraw"), [&] {
-    showValue(ccLocMaxSeam_, SeamlineStage::ApplyLocMaxSeamWidth(KD(), ccLocMaxSeam_->valNow, broughtAlong()));
+    SeamlineStage::ApplyLocMaxSeamWidth(KD(), ccLocMaxSeam_->valNow, broughtAlong());
+    ShowDesign();
     RedrawBothHalves();
   });
 }
@@ -415,13 +413,26 @@ void winSeamline::DrawDialLines() {
 
 void winSeamline::ccSeamAngle_NeedRedraw() {
   CatchAll::run(control("ccSeamAngle", "NeedRedraw"), [&] {
-    DrawDialLines();
     DesignDict& kd = KD();
     const std::int64_t angle = SeamlineStage::ApplySeamAngle(kd, ccSeamAngle_->angleDeg, broughtAlong());
+    ShowDesign();
     // Only the side view depends on the angle; the plan caches stay.
     caches_.Retilt(kd, angle);
     DrawSideCurves();
   });
+}
+
+void winSeamline::ShowDesign() {
+  const DesignDict& kd = KD();
+  showValue(ccMaxSeam_, kd.int64("MaxSeamWth"));
+  const auto loc = SeamlineStage::LocMaxSeamWidthLimits(kd);
+  ccLocMaxSeam_->minValue = loc.min;
+  ccLocMaxSeam_->maxValue = loc.max;
+  showValue(ccLocMaxSeam_, kd.int64("LocMaxSeamWth"));
+  const SeamlineStage::ShapeValues v = SeamlineStage::ReadShapeValues(kd);
+  ShowFourValues(*cc4Val_, v.b, v.mb, v.ms, v.s);
+  ccSeamAngle_->ShowAngle(kd.int64("SeamAngleDeg"));
+  DrawDialLines();
 }
 
 void winSeamline::cc4Val_Open_Instance() {

@@ -96,6 +96,10 @@ class winSeamline : public StageWindowBase {
   void DrawSideCurves();
   // Both halves from the design, then the plan view repainted.
   void RedrawBothHalves();
+  // Both steppers (with the location's limits, which follow the waterline's
+  // ends), the gauge and the dial from the design: a press may be held
+  // short of the value pressed or bring tied values along.
+  void ShowDesign();
   DesignDict& KD() const;
 
   QComboBox* puChoseWindow_ = nullptr;

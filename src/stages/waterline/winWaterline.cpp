@@ -213,9 +213,7 @@ void winWaterline::DrawBowAndSternWaterline() {
   CatchAll::run(method("DrawBowAndSternWaterline"), [&] {
     const auto changed =
         WaterlineStage::ApplyShapeValues(KD(), {cc4Val_->iA, cc4Val_->iB, cc4Val_->iC, cc4Val_->iD}, broughtAlong());
-    // A value held short of the seam: the gauge shows what the design holds.
-    const WaterlineStage::ShapeValues held = WaterlineStage::ReadShapeValues(KD());
-    ShowFourValues(*cc4Val_, held.b, held.mb, held.ms, held.s);
+    ShowDesign();
     if (changed.bow) DrawBowWaterline(100.0, kCurveColour, 1.0, WaterlineStage::kSteps);
     if (changed.stern) DrawSternWaterline(100.0, kCurveColour, 1.0, WaterlineStage::kSteps);
   });
@@ -280,15 +278,29 @@ void winWaterline::ccMaxWaterline_Open_Instance() {
   });
 }
 
-void winWaterline::ShowHeld(ccTitleAskIntUpDown* c, std::int64_t held) {
-  if (held == c->valNow) return;
-  c->valNow = held;
-  ShowReadouts(c);
+void winWaterline::ShowDesign() {
+  const DesignDict& kd = KD();
+  ccMaxWaterline_->valNow = kd.int64("MaxWtrWth");
+  ShowReadouts(ccMaxWaterline_);
+  const auto loc = WaterlineStage::LocMaxWidthRange(kd);
+  ccLocMaxWaterline_->minValue = loc.min;
+  ccLocMaxWaterline_->maxValue = loc.max;
+  ccLocMaxWaterline_->valNow = kd.int64("LocMaxWtrWth");
+  ShowReadouts(ccLocMaxWaterline_);
+  const WaterlineStage::ShapeValues v = WaterlineStage::ReadShapeValues(kd);
+  ShowFourValues(*cc4Val_, v.b, v.mb, v.ms, v.s);
+  if (!canvasSetUp_) return;  // the canvas's opening places its markers
+  cnIsotropic& c = *cnvWaterline_;
+  CreateBorderlessRect(QStringLiteral("Enter"), c.xPixelFromX(kd.dbl("Enter")), c.yPixelFromY(0.0), kMarkSize,
+                       kMarkSize, kEnterMark, kMarkOpacity);
+  CreateBorderlessRect(QStringLiteral("Leave"), c.xPixelFromX(kd.dbl("Leave")), c.yPixelFromY(0.0), kMarkSize,
+                       kMarkSize, kLeaveMark, kMarkOpacity);
 }
 
 void winWaterline::ccMaxWaterline_NeedRedraw() {
   CatchAll::run(control("ccMaxWaterline", "NeedRedraw"), [&] {
-    ShowHeld(ccMaxWaterline_, WaterlineStage::ApplyMaxWidth(KD(), ccMaxWaterline_->valNow, broughtAlong()));
+    WaterlineStage::ApplyMaxWidth(KD(), ccMaxWaterline_->valNow, broughtAlong());
+    ShowDesign();
     DrawBothHalves();
     cnvWaterline_->PaintFire(true);
   });
@@ -306,7 +318,8 @@ void winWaterline::ccLocMaxWaterline_Open_Instance() {
 
 void winWaterline::ccLocMaxWaterline_NeedRedraw() {
   CatchAll::run(control("ccLocMaxWaterline", "NeedRedraw"), [&] {
-    ShowHeld(ccLocMaxWaterline_, WaterlineStage::ApplyLocMaxWidth(KD(), ccLocMaxWaterline_->valNow, broughtAlong()));
+    WaterlineStage::ApplyLocMaxWidth(KD(), ccLocMaxWaterline_->valNow, broughtAlong());
+    ShowDesign();
     DrawBothHalves();
     cnvWaterline_->PaintFire(true);
   });

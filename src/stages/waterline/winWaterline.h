@@ -103,9 +103,10 @@ class winWaterline : public StageWindowBase {
   // What a titled stepper is given when it opens.
   struct StepperSetUp;
   static void ShowReadouts(ccTitleAskIntUpDown* c);
-  // A press held short of what was pressed: the control shows the value the
-  // design holds.
-  static void ShowHeld(ccTitleAskIntUpDown* c, std::int64_t held);
+  // Both steppers (the location's limits following the waterline's ends),
+  // the gauge and the markers of the waterline's ends from the design: a
+  // press may be held short of what was pressed, at the seam.
+  void ShowDesign();
   void SetUpStepper(ccTitleAskIntUpDown* c, const StepperSetUp& s);
   DesignDict& KD() const;
 

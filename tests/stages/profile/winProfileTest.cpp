@@ -7,6 +7,7 @@
 #include <QAction>
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -35,6 +36,9 @@
 
 #include "support/AppFixture.h"
 #include "support/WindowCheck.h"
+
+// Deck nodes print as the millimetres they are.
+static void PrintTo(const Point& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
 
 namespace {
 
@@ -227,8 +231,11 @@ TEST_F(ProfileWindow, ValueControlsStepClampAndStoreWithEachModifier) {
     WindowCheck::pressArrow(c.arrows(), c.up, c.mods);
     EXPECT_EQ(kd().int64(c.key), c.expected) << c.what;
   }
-  EXPECT_EQ(w->ccEndFlat()->valNow, 4867);
-  EXPECT_EQ(w->ccEndFlat()->labMetric()->text(), "486.7");
+  // The stern seam at its top pulled Leave in, and the flat's end with it:
+  // the read-out shows where the end now is, not where it was pressed to.
+  EXPECT_EQ(kd().int64("HullEndFlat"), 4799);
+  EXPECT_EQ(w->ccEndFlat()->valNow, 4799);
+  EXPECT_EQ(w->ccEndFlat()->labMetric()->text(), "479.9");
   EXPECT_TRUE(w->userMadeChange);
   EXPECT_FALSE(w->ccPos()->isVisibleTo(w));  // an edit hides the station read-out
 }
@@ -253,6 +260,48 @@ TEST_F(ProfileWindow, BowSeamHeightRaisesEnterAndItsMarker) {
     EXPECT_GE(w->apDeckNode[2].y, double(c.seam + 20));
     leave();
   }
+}
+
+// A seam height pressed up and back down gives the deck back: the deck
+// follows both seams from the nodes as the designer placed them, so the
+// raise of the last movable node is undone, while a dot the designer added
+// or dragged in between stays where they put it.
+TEST_F(ProfileWindow, ASternSeamPressedUpAndBackGivesTheDeckBack) {
+  winProfile* w = open();
+  ASSERT_NE(w, nullptr);
+  auto stern = [&](bool up) {
+    for (int i = 0; i < 3; ++i) WindowCheck::pressArrow(w->ccSternSeamHt()->udChangeVal(), up);
+  };
+  std::vector<Point> placed = w->apDeckNode;
+  const size_t last = placed.size() - 3;  // the last movable node, at 200 mm
+  stern(true);
+  ASSERT_EQ(kd().int64("SeamHtStern"), 210);
+  ASSERT_EQ(w->apDeckNode[last].y, 220.0) << "the raise this test undoes";
+  stern(false);
+  ASSERT_EQ(kd().int64("SeamHtStern"), 180);
+  EXPECT_EQ(w->apDeckNode, placed);
+
+  // A dot added while the seam stands high stays; the raise goes.
+  stern(true);
+  drag(w, QPoint(10, 10), (pixelOf(w, 3) + pixelOf(w, 4)) / 2);
+  ASSERT_EQ(w->apDeckNode.size(), placed.size() + 1);
+  placed.insert(placed.begin() + 4, w->apDeckNode[4]);
+  stern(false);
+  EXPECT_EQ(w->apDeckNode, placed);
+
+  // The raised node dragged higher is the designer's there.
+  stern(true);
+  const size_t raised = placed.size() - 3;
+  const QPoint from = pixelOf(w, raised);
+  drag(w, from, from + QPoint(0, -15));
+  const Point dragged = w->apDeckNode[raised];
+  ASSERT_GT(dragged.y, 220.0);
+  placed[raised] = dragged;
+  stern(false);
+  EXPECT_EQ(w->apDeckNode, placed);
+  // The deck line is the one the nodes give.
+  EXPECT_EQ(w->cnvProfile()->g2D_DotM->Count(), int(placed.size()));
+  EXPECT_EQ(oval(w, int(raised))->Y, double(w->cnvProfile()->yPixelFromY(dragged.y)));
 }
 
 TEST_F(ProfileWindow, PositionLineFadesToAFloorAndVanishesOnceHidden) {

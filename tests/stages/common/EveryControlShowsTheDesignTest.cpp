@@ -1,0 +1,431 @@
+// After every press, each editing stage's window shows what the design
+// holds: every value control, gauge, dial, slider, pop-up row and read-out,
+// and the canvas markers that stand for design values. A press may bring
+// tied values along (a stern seam raised moves "Leave" and the flat's end, a
+// shorter hull the waterline's ends and the largest section) or be held
+// short of the value pressed (a waterline width at the seam); the window
+// must not go on showing what the design no longer holds. Each case presses
+// where a designer clicks, then reads every control of its window against
+// the design.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "app/App.h"
+#include "app/WindowManager.h"
+#include "canvas/cnIsotropic.h"
+#include "controls/PopUpNoChange.h"
+#include "controls/SliderNoChange.h"
+#include "controls/UpDownArrows.h"
+#include "controls/ccAngle60.h"
+#include "controls/ccGaugeColumns.h"
+#include "controls/ccTitleAskInt.h"
+#include "controls/ccTitleAskIntUpDown.h"
+#include "geometry/Object2D.h"
+#include "hull/AngleStage.h"
+#include "hull/CurveAreaStage.h"
+#include "hull/ProfileStage.h"
+#include "hull/SeamlineStage.h"
+#include "hull/WaterlineStage.h"
+#include "stages/angle/winAngle.h"
+#include "stages/crossx/winCrossX.h"
+#include "stages/curvearea/winCurveArea.h"
+#include "stages/profile/winProfile.h"
+#include "stages/seamline/winSeamline.h"
+#include "stages/waterline/winWaterline.h"
+
+#include "support/AppFixture.h"
+#include "support/WindowCheck.h"
+
+namespace {
+
+// One line per thing the window shows other than the design.
+using Stale = QStringList;
+
+// A stepper shows the design value in its state and both read-outs.
+template <class Stepper>
+void stepper(Stale& out, const char* what, const Stepper* c, std::int64_t v) {
+  if (c->valNow != v)
+    out << QString::fromLatin1(what) + QStringLiteral(" shows %1, the design holds %2").arg(c->valNow).arg(v);
+  if (c->labMetric()->text() != c->showMetric() || c->labUnit()->text() != c->showUnit())
+    out << QString::fromLatin1(what) + QStringLiteral(" reads \"%1\" \"%2\" for %3")
+                                           .arg(c->labMetric()->text(), c->labUnit()->text())
+                                           .arg(c->valNow);
+}
+
+void limits(Stale& out, const char* what, const ccTitleAskIntUpDown* c, DesignRanges::Range r) {
+  if (c->minValue != r.min || c->maxValue != r.max)
+    out << QString::fromLatin1(what) + QStringLiteral(" limits %1..%2, the design's %3..%4")
+                                           .arg(c->minValue)
+                                           .arg(c->maxValue)
+                                           .arg(r.min)
+                                           .arg(r.max);
+}
+
+// A gauge column: its value and the text on its disc.
+void column(Stale& out, const char* what, const ccGaugeColumns* g, char letter, std::int64_t shown,
+            std::int64_t v) {
+  const QString text = g->label((QByteArray("labVal") + letter).constData())->text();
+  if (shown != v || text != QString::number(v))
+    out << QString::fromLatin1(what) + QStringLiteral(" column %1 shows %2 (\"%3\"), the design holds %4")
+                                           .arg(QChar::fromLatin1(letter))
+                                           .arg(shown)
+                                           .arg(text)
+                                           .arg(v);
+}
+
+template <class FourColumns>
+void fourColumns(Stale& out, const char* what, const FourColumns* g, const DesignDict& kd, const char* prefix) {
+  auto key = [&](const char* end) { return QString::fromLatin1(prefix) + QString::fromLatin1(end); };
+  column(out, what, g, 'A', g->iA, kd.int64(key("B")));
+  column(out, what, g, 'B', g->iB, kd.int64(key("MB")));
+  column(out, what, g, 'C', g->iC, kd.int64(key("MS")));
+  column(out, what, g, 'D', g->iD, kd.int64(key("S")));
+}
+
+void label(Stale& out, const char* what, const QLabel* l, const QString& expected) {
+  if (l->text() != expected)
+    out << QString::fromLatin1(what) + QStringLiteral(" reads \"%1\", the design gives \"%2\"").arg(l->text(), expected);
+}
+
+// A named shape's coordinate on a canvas against the pixel of a design value.
+void at(Stale& out, const char* name, const char* coordinate, double shown, double pixel) {
+  if (shown != pixel)
+    out << QStringLiteral("marker %1.%2 at %3 px, the design's value at %4 px")
+               .arg(QString::fromLatin1(name), QString::fromLatin1(coordinate))
+               .arg(shown)
+               .arg(pixel);
+}
+
+Object2DPtr shape(const cnIsotropic* c, const char* name) {
+  return c->dObject2D ? c->dObject2D->Value(QString::fromLatin1(name)) : nullptr;
+}
+
+// ---- each window against the design ----
+
+Stale profileStale(winProfile* w, const DesignDict& kd) {
+  Stale out;
+  stepper(out, "ccStartFlat", w->ccStartFlat(), kd.int64("HullStartFlat"));
+  stepper(out, "ccEndFlat", w->ccEndFlat(), kd.int64("HullEndFlat"));
+  stepper(out, "ccDraft", w->ccDraft(), kd.int64("Draft"));
+  stepper(out, "ccBowSeamHt", w->ccBowSeamHt(), kd.int64("SeamHtBow"));
+  stepper(out, "ccSternSeamHt", w->ccSternSeamHt(), kd.int64("SeamHtStern"));
+  stepper(out, "ccEnter", w->ccEnter(), kd.int64("Enter"));
+  stepper(out, "ccLeave", w->ccLeave(), kd.int64("Leave"));
+  limits(out, "ccStartFlat", w->ccStartFlat(), ProfileStage::FlatStartLimits(kd));
+  limits(out, "ccEndFlat", w->ccEndFlat(), ProfileStage::FlatEndLimits(kd));
+  column(out, "cc2ValBow", w->cc2ValBow(), 'A', w->cc2ValBow()->iA, kd.int64("HP_B"));
+  column(out, "cc2ValBow", w->cc2ValBow(), 'B', w->cc2ValBow()->iB, kd.int64("HP_MB"));
+  column(out, "cc2ValStern", w->cc2ValStern(), 'A', w->cc2ValStern()->iA, kd.int64("HP_MS"));
+  column(out, "cc2ValStern", w->cc2ValStern(), 'B', w->cc2ValStern()->iB, kd.int64("HP_S"));
+
+  const cnIsotropic* c = w->cnvProfile();
+  const double start = double(c->xPixelFromX(kd.dbl("HullStartFlat")));
+  const double end = double(c->xPixelFromX(kd.dbl("HullEndFlat")));
+  const double bottom = double(c->yPixelFromY(-kd.dbl("Draft")));
+  for (const auto& [name, x] : {std::pair{"StartFlat", start}, std::pair{"EndFlat", end},
+                                std::pair{"StartFlatSqu", start}, std::pair{"EndFlatSqu", end}}) {
+    const Object2DPtr s = shape(c, name);
+    if (!s) {
+      out << QStringLiteral("no marker ") + QString::fromLatin1(name);
+      continue;
+    }
+    at(out, name, "X", s->X, x);
+    at(out, name, "Y", s->Y, bottom);
+  }
+  if (auto flat = std::dynamic_pointer_cast<CurveShape>(shape(c, "FlatBottom"))) {
+    at(out, "FlatBottom", "X", flat->X, start);
+    at(out, "FlatBottom", "X2", flat->X2, end);
+    at(out, "FlatBottom", "Y", flat->Y, bottom);
+    at(out, "FlatBottom", "Y2", flat->Y2, bottom);
+  } else {
+    out << QStringLiteral("no FlatBottom line");
+  }
+  for (const char* name : {"Enter", "Leave"})
+    if (const Object2DPtr s = shape(c, name))
+      at(out, name, "X", s->X, double(c->xPixelFromX(kd.dbl(QString::fromLatin1(name)))));
+    else
+      out << QStringLiteral("no marker ") + QString::fromLatin1(name);
+  return out;
+}
+
+Stale curveAreaStale(winCurveArea* w, const DesignDict& kd) {
+  Stale out;
+  const std::int64_t enter = kd.int64("Enter"), leave = kd.int64("Leave");
+  stepper(out, "ccLength", w->ccLength(), kd.int64("Length"));
+  stepper(out, "ccLocMaxArea", w->ccLocMaxArea(), kd.int64("LocMaxArea"));
+  stepper(out, "ccDisplacement", w->ccDisplacement(), kd.int64("Displacement_cm3"));
+  stepper(out, "ccEnter", w->ccEnter(), enter);
+  stepper(out, "ccLeave", w->ccLeave(), leave);
+  stepper(out, "ccWaterlineLength", w->ccWaterlineLength(), leave - enter);
+  limits(out, "ccLocMaxArea", w->ccLocMaxArea(), CurveAreaStage::LocMaxAreaRange(enter, leave));
+  fourColumns(out, "cc4Val", w->cc4Val(), kd, "CA_");
+  return out;
+}
+
+Stale seamlineStale(winSeamline* w, const DesignDict& kd) {
+  Stale out;
+  stepper(out, "ccMaxSeam", w->ccMaxSeam(), kd.int64("MaxSeamWth"));
+  stepper(out, "ccLocMaxSeam", w->ccLocMaxSeam(), kd.int64("LocMaxSeamWth"));
+  limits(out, "ccLocMaxSeam", w->ccLocMaxSeam(), SeamlineStage::LocMaxSeamWidthLimits(kd));
+  const ccAngle60* dial = w->ccSeamAngle();
+  const std::int64_t angle = kd.int64("SeamAngleDeg");
+  if (dial->angleDeg != angle)
+    out << QStringLiteral("ccSeamAngle shows %1°, the design holds %2°").arg(dial->angleDeg).arg(angle);
+  label(out, "ccSeamAngle", dial->labAngle(), QString::number(angle) + QChar(0x00B0));
+  const double tipX = dial->xAngleHub - dial->armLength * std::cos(double(angle) * ccAngle60::kRadPerDeg);
+  if (std::abs(dial->xAngleTip - tipX) > 1e-9)
+    out << QStringLiteral("ccSeamAngle's arm ends at x %1, the design's angle at %2").arg(dial->xAngleTip).arg(tipX);
+  fourColumns(out, "cc4Val", w->cc4Val(), kd, "SW_");
+  return out;
+}
+
+Stale waterlineStale(winWaterline* w, const DesignDict& kd) {
+  Stale out;
+  stepper(out, "ccMaxWaterline", w->ccMaxWaterline(), kd.int64("MaxWtrWth"));
+  stepper(out, "ccLocMaxWaterline", w->ccLocMaxWaterline(), kd.int64("LocMaxWtrWth"));
+  limits(out, "ccLocMaxWaterline", w->ccLocMaxWaterline(), WaterlineStage::LocMaxWidthRange(kd));
+  fourColumns(out, "cc4Val", w->cc4Val(), kd, "WW_");
+  const cnIsotropic* c = w->cnvWaterline();
+  for (const char* name : {"Enter", "Leave"})
+    if (const Object2DPtr s = shape(c, name))
+      at(out, name, "X", s->X, double(c->xPixelFromX(kd.dbl(QString::fromLatin1(name)))));
+    else
+      out << QStringLiteral("no marker ") + QString::fromLatin1(name);
+  return out;
+}
+
+Stale crossXStale(winCrossX* w, const DesignDict& kd) {
+  Stale out;
+  const struct {
+    const SliderNoChange* slider;
+    const QLabel* label;
+    const char* key;
+  } sliders[] = {
+      {w->slArchFlat(), w->labArchFlat(), "ArchFlatness"},
+      {w->slDeckCp(), w->labDeckCp(), "DeckBezierShallow"},
+      {w->slArchFairCircle(), w->labArchFairCircle(), "ArchSharpness"},
+      {w->slSideCp(), w->labSideCp(), "SideBezierShallow"},
+      {w->slSideHollow(), w->labHollowness(), "Hollowness"},
+  };
+  for (const auto& s : sliders) {
+    const std::int64_t v = kd.int64(QString::fromLatin1(s.key));
+    if (s.slider->value() != v)
+      out << QStringLiteral("slider of %1 at %2, the design holds %3")
+                 .arg(QString::fromLatin1(s.key))
+                 .arg(s.slider->value())
+                 .arg(v);
+    label(out, s.key, s.label, QString::number(v));
+  }
+  for (const auto& [pu, key] : {std::pair{w->puDeck(), "DeckType"}, std::pair{w->puSide(), "SideType"}})
+    if (pu->currentIndex() != kd.int64(QString::fromLatin1(key)))
+      out << QStringLiteral("%1 row %2, the design holds %3")
+                 .arg(QString::fromLatin1(key))
+                 .arg(pu->currentIndex())
+                 .arg(kd.int64(QString::fromLatin1(key)));
+  return out;
+}
+
+Stale angleStale(winAngle* w, const DesignDict& kd) {
+  Stale out;
+  label(out, "labWatAng", w->labWatAng(), AngleStage::AngleText(kd.int64("SideAngleDegree")));
+  label(out, "labKeelAng", w->labKeelAng(), AngleStage::AngleText(kd.int64("BottomAngleDegree")));
+  label(out, "labMaxDraft", w->labMaxDraft(), AngleStage::DraftText(kd.dbl("Draft")));
+  if (w->angSideDeg != kd.int64("SideAngleDegree") || w->angBottomDeg != kd.int64("BottomAngleDegree"))
+    out << QStringLiteral("the construction stands for %1° and %2°").arg(w->angSideDeg).arg(w->angBottomDeg);
+  return out;
+}
+
+// ---- the cases ----
+
+class EveryControlShowsTheDesign;
+
+struct Case {
+  const char* name;
+  std::int64_t stage;  // WindowManager's numbering
+  // The design the window opens on, from the one the program starts with.
+  std::function<void(DesignDict&)> design;
+  // The clicks; each asserts that it moved what the case is about.
+  std::function<void(EveryControlShowsTheDesign&)> presses;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class EveryControlShowsTheDesign : public AppFixture, public ::testing::WithParamInterface<Case> {
+ public:
+  using AppFixture::kd;
+
+  template <class T>
+  T* control(const char* name) {
+    T* c = front() ? front()->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+  }
+  // The arrows of the value control name.
+  UpDownArrows* arrowsOf(const char* name) {
+    if (auto* c = control<ccTitleAskIntUpDown>(name)) return c->udChangeVal();
+    return nullptr;
+  }
+  void press(UpDownArrows* arrows, bool up, Qt::KeyboardModifiers mods, int times) {
+    ASSERT_NE(arrows, nullptr);
+    for (int i = 0; i < times; ++i) {
+      WindowCheck::pressArrow(arrows, up, mods);
+      QApplication::processEvents();
+    }
+  }
+  // Presses until the design's value under key stops moving (at most max
+  // presses).
+  void pressUntilStill(UpDownArrows* arrows, bool up, Qt::KeyboardModifiers mods, const char* key, int max = 60) {
+    ASSERT_NE(arrows, nullptr);
+    std::int64_t before = kd().int64(QString::fromLatin1(key));
+    for (int i = 0; i < max; ++i) {
+      WindowCheck::pressArrow(arrows, up, mods);
+      QApplication::processEvents();
+      const std::int64_t now = kd().int64(QString::fromLatin1(key));
+      if (now == before) return;
+      before = now;
+    }
+  }
+  // Presses until the design's value under watched moves (at most max
+  // presses); answers whether it did.
+  bool pressUntilMoved(UpDownArrows* arrows, bool up, Qt::KeyboardModifiers mods, const char* watched,
+                       int max = 40) {
+    const std::int64_t before = kd().int64(QString::fromLatin1(watched));
+    if (!arrows) return false;
+    for (int i = 0; i < max && kd().int64(QString::fromLatin1(watched)) == before; ++i) {
+      WindowCheck::pressArrow(arrows, up, mods);
+      QApplication::processEvents();
+    }
+    return kd().int64(QString::fromLatin1(watched)) != before;
+  }
+
+  Stale stale() {
+    QWidget* w = front();
+    if (auto* p = qobject_cast<winProfile*>(w)) return profileStale(p, kd());
+    if (auto* c = qobject_cast<winCurveArea*>(w)) return curveAreaStale(c, kd());
+    if (auto* s = qobject_cast<winSeamline*>(w)) return seamlineStale(s, kd());
+    if (auto* l = qobject_cast<winWaterline*>(w)) return waterlineStale(l, kd());
+    if (auto* x = qobject_cast<winCrossX*>(w)) return crossXStale(x, kd());
+    if (auto* a = qobject_cast<winAngle*>(w)) return angleStale(a, kd());
+    return {QStringLiteral("no editing stage in front")};
+  }
+};
+
+const Case kCases[] = {
+    {"ProfileFlatEndMetByLeaveMovedWithTheSternSeam", WindowManager::DeckHullProfile, nullptr,
+     [](EveryControlShowsTheDesign& t) {
+       t.pressUntilStill(t.arrowsOf("ccEndFlat"), true, Qt::ShiftModifier, "HullEndFlat");
+       ASSERT_EQ(t.kd().int64("HullEndFlat"), t.kd().int64("Leave") - 100);
+       const std::int64_t end = t.kd().int64("HullEndFlat");
+       ASSERT_TRUE(t.pressUntilMoved(t.arrowsOf("ccSternSeamHt"), true, Qt::ShiftModifier, "Leave"));
+       ASSERT_LT(t.kd().int64("HullEndFlat"), end) << "the flat's end came along with Leave";
+     }},
+    {"ProfileLeaveAndBothFlatsPressedTowardEachOther", WindowManager::DeckHullProfile, nullptr,
+     [](EveryControlShowsTheDesign& t) {
+       t.pressUntilStill(t.arrowsOf("ccLeave"), false, Qt::ShiftModifier, "Leave");
+       t.pressUntilStill(t.arrowsOf("ccStartFlat"), true, Qt::ShiftModifier, "HullStartFlat");
+       t.pressUntilStill(t.arrowsOf("ccEnter"), true, Qt::ShiftModifier, "Enter");
+     }},
+    {"ProfileDeepDraftRaisesTheDisplacement", WindowManager::DeckHullProfile,
+     [](DesignDict& kd) { kd.set("Displacement_cm3", KDValue(10000LL)); },
+     [](EveryControlShowsTheDesign& t) {
+       const std::int64_t displacement = t.kd().int64("Displacement_cm3");
+       t.pressUntilStill(t.arrowsOf("ccDraft"), true, Qt::ShiftModifier, "Draft");
+       ASSERT_GT(t.kd().int64("Displacement_cm3"), displacement);
+     }},
+    {"ProfileHullShapeGaugesPressedToTheirLimits", WindowManager::DeckHullProfile, nullptr,
+     [](EveryControlShowsTheDesign& t) {
+       auto* bow = t.control<ccTwoValues>("cc2ValBow");
+       auto* stern = t.control<ccTwoValues>("cc2ValStern");
+       ASSERT_TRUE(bow && stern);
+       t.pressUntilStill(bow->arrows("udA"), true, Qt::ShiftModifier, "HP_B");
+       t.pressUntilStill(stern->arrows("udB"), false, Qt::ShiftModifier, "HP_S");
+     }},
+    {"CurveAreaShorterHullPullsTheWaterlineAndTheLargestSectionIn", WindowManager::CurveArea, nullptr,
+     [](EveryControlShowsTheDesign& t) {
+       const std::int64_t leave = t.kd().int64("Leave"), loc = t.kd().int64("LocMaxArea");
+       t.press(t.arrowsOf("ccLength"), false, Qt::ShiftModifier, 45);
+       ASSERT_NE(t.kd().int64("Leave"), leave);
+       ASSERT_NE(t.kd().int64("LocMaxArea"), loc);
+     }},
+    {"CurveAreaLargestSectionAndDisplacementAtTheirLimits", WindowManager::CurveArea, nullptr,
+     [](EveryControlShowsTheDesign& t) {
+       t.pressUntilStill(t.arrowsOf("ccLocMaxArea"), true, Qt::ShiftModifier, "LocMaxArea");
+       t.pressUntilStill(t.arrowsOf("ccDisplacement"), false, Qt::ShiftModifier, "Displacement_cm3");
+       auto* gauge = t.control<ccFourValuesMinimal>("cc4Val");
+       ASSERT_NE(gauge, nullptr);
+       t.pressUntilStill(gauge->arrows("udD"), true, Qt::ShiftModifier, "CA_S");
+     }},
+    {"SeamlineWidthHeldOverTheWaterlineAndTheDialTurned", WindowManager::Seamline, nullptr,
+     [](EveryControlShowsTheDesign& t) {
+       t.pressUntilStill(t.arrowsOf("ccMaxSeam"), false, Qt::ShiftModifier, "MaxSeamWth");
+       auto* dial = t.control<ccAngle60>("ccSeamAngle");
+       ASSERT_NE(dial, nullptr);
+       const std::int64_t angle = t.kd().int64("SeamAngleDeg");
+       t.press(dial->udAngle(), false, Qt::ShiftModifier, 5);
+       ASSERT_NE(t.kd().int64("SeamAngleDeg"), angle);
+       t.pressUntilStill(t.arrowsOf("ccLocMaxSeam"), true, Qt::ShiftModifier, "LocMaxSeamWth");
+     }},
+    {"SeamlineGaugePressedToItsLimits", WindowManager::Seamline, nullptr,
+     [](EveryControlShowsTheDesign& t) {
+       auto* gauge = t.control<ccFourValues>("cc4Val");
+       ASSERT_NE(gauge, nullptr);
+       t.pressUntilStill(gauge->arrows("udB"), false, Qt::ShiftModifier, "SW_MB");
+       t.pressUntilStill(gauge->arrows("udC"), false, Qt::ShiftModifier, "SW_MS");
+     }},
+    {"WaterlineWidthHeldAtTheSeam", WindowManager::Waterline, nullptr,
+     [](EveryControlShowsTheDesign& t) {
+       t.pressUntilStill(t.arrowsOf("ccMaxWaterline"), true, Qt::ShiftModifier, "MaxWtrWth");
+       ASSERT_LT(t.kd().int64("MaxWtrWth"), WaterlineStage::kMaxWidth.max) << "held by the seam, not the arrows";
+       t.pressUntilStill(t.arrowsOf("ccLocMaxWaterline"), false, Qt::ShiftModifier, "LocMaxWtrWth");
+       auto* gauge = t.control<ccFourValuesMinimal>("cc4Val");
+       ASSERT_NE(gauge, nullptr);
+       t.pressUntilStill(gauge->arrows("udB"), true, Qt::ShiftModifier, "WW_MB");
+     }},
+    {"CrossXSliderAndTypeChosen", WindowManager::CrossX, nullptr,
+     [](EveryControlShowsTheDesign& t) {
+       auto* side = t.control<SliderNoChange>("slSideCp");
+       ASSERT_NE(side, nullptr);
+       ASSERT_TRUE(side->isVisible());
+       const std::int64_t before = t.kd().int64("SideBezierShallow");
+       WindowCheck::clickAt(side, QPoint(side->width() - 4, side->height() / 2));
+       QApplication::processEvents();
+       ASSERT_NE(t.kd().int64("SideBezierShallow"), before);
+       auto* deck = t.control<PopUpNoChange>("puDeck");
+       ASSERT_NE(deck, nullptr);
+       deck->setFocus();
+       QTest::keyClick(deck, Qt::Key_Down);
+       QApplication::processEvents();
+       ASSERT_EQ(t.kd().int64("DeckType"), 1);
+     }},
+    {"AngleSideAndBottomPressedToTheirCaps", WindowManager::Angle, nullptr,
+     [](EveryControlShowsTheDesign& t) {
+       t.press(t.control<UpDownArrows>("udAngSide"), true, Qt::NoModifier, 25);
+       t.press(t.control<UpDownArrows>("udAngBottom"), true, Qt::NoModifier, 15);
+       ASSERT_EQ(t.kd().int64("SideAngleDegree"), AngleStage::AngleCaps(t.kd()).side);
+     }},
+};
+
+TEST_P(EveryControlShowsTheDesign, AfterThePresses) {
+  if (GetParam().design) GetParam().design(kd());
+  app->WM->WindowChange(GetParam().stage);
+  QApplication::processEvents();
+  ASSERT_NE(front(), nullptr);
+  ASSERT_TRUE(stale().isEmpty()) << "on opening:\n  " << stale().join("\n  ").toStdString();
+  GetParam().presses(*this);
+  if (HasFatalFailure()) return;
+  const Stale shown = stale();
+  EXPECT_TRUE(shown.isEmpty()) << shown.join("\n  ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, EveryControlShowsTheDesign, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
