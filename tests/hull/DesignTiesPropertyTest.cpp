@@ -312,6 +312,14 @@ struct CanvasMap {
 
 QString KeyText(const char* key) { return QString::fromLatin1(key); }
 
+// A cross-section slider's range.
+Range SliderRange(Control c) {
+  return c == Control::Hollowness      ? DesignRanges::kHollowness
+         : c == Control::ArchFlatness  ? DesignRanges::kArchFlatness
+         : c == Control::ArchSharpness ? DesignRanges::kArchSharpness
+                                       : DesignRanges::kBezierShallow;
+}
+
 // ---- the open design, edited stage by stage ----
 
 class StageSession {
@@ -568,10 +576,7 @@ class StageSession {
       case Control::ArchSharpness:
       case Control::SideBezierShallow:
       case Control::DeckBezierShallow: {
-        const Range range = p.control == Control::Hollowness      ? DesignRanges::kHollowness
-                            : p.control == Control::ArchFlatness  ? DesignRanges::kArchFlatness
-                            : p.control == Control::ArchSharpness ? DesignRanges::kArchSharpness
-                                                                  : DesignRanges::kBezierShallow;
+        const Range range = SliderRange(p.control);
         return column({RowOf(p.control).name}, kSliderSteps, range);
       }
       case Control::DeckDotAdd:
@@ -868,10 +873,7 @@ class StageSession {
       case Control::ArchSharpness:
       case Control::SideBezierShallow:
       case Control::DeckBezierShallow: {
-        const Range range = p.control == Control::Hollowness      ? DesignRanges::kHollowness
-                            : p.control == Control::ArchFlatness  ? DesignRanges::kArchFlatness
-                            : p.control == Control::ArchSharpness ? DesignRanges::kArchSharpness
-                                                                  : DesignRanges::kBezierShallow;
+        const Range range = SliderRange(p.control);
         const char* key = RowOf(p.control).name;
         DesignTies::Press(d, KeyText(key), Column(shown(key), p.up, kSliderSteps.of(p.key), range), 1, noted);
         break;
