@@ -14,6 +14,7 @@
 #include "app/App.h"
 #include "app/MainMenuBar.h"
 #include "hull/CurveAreaStage.h"
+#include "hull/DesignTies.h"
 #include "hull/HullRebuild.h"
 #include "app/WindowManager.h"
 #include "design/DesignText.h"
@@ -67,6 +68,16 @@ class EnterExit : public AppFixture {
   void toStart() {
     app->WM->WindowChange(WindowManager::EnterExit);
     QApplication::processEvents();
+  }
+  // Back to the start window after a length changed in the curve-of-areas
+  // stage: the leave names what the length brought along ("Leave" with the
+  // stern), a message these tests of saving and quitting set aside.
+  void toStartPastTheLeaveMessage() {
+    toStart();
+    ASSERT_EQ(dialogs->requests.size(), 1);
+    EXPECT_TRUE(dialogs->requests[0].text.startsWith(DesignTies::BroughtAlong::Header()))
+        << dialogs->requests[0].text.toStdString();
+    dialogs->requests.clear();
   }
   // The next name dialog: type text (when given) and press pbOK, or pbCancel.
   void answerNameDialog(const QString& typed, bool ok, QString* title = nullptr, QString* instruction = nullptr) {
@@ -371,7 +382,7 @@ TEST_F(EnterExit, ContinueAlwaysLeadsToTheCurveOfAreas) {
 TEST_F(EnterExit, SaveToTheDefaultLocation) {
   nameNewDesign("Hull_B");
   CurveAreaStage::ApplyLength(design().KD, 4700);  // with what is tied to it
-  toStart();
+  toStartPastTheLeaveMessage();
   ASSERT_FALSE(start()->pbSaveDefaultLocation()->isHidden());
   WindowCheck::clickAtCentre(start()->pbSaveDefaultLocation());
   const QString file = QDir(designsFolder()).filePath("Hull_B.txt");
@@ -412,7 +423,7 @@ TEST_F(EnterExit, AFailedDefaultSaveIsNotRecordedAndIsReported) {
 TEST_F(EnterExit, SaveWithTheDialogAfterTheRenameOffer) {
   nameNewDesign("Hull_B");
   CurveAreaStage::ApplyLength(design().KD, 4700);  // with what is tied to it
-  toStart();
+  toStartPastTheLeaveMessage();
 
   QString title, instruction;
   answerNameDialog("Kayak_C", true, &title, &instruction);
@@ -592,7 +603,7 @@ TEST_F(EnterExit, FileQuitAsksOnlyWithUnsavedChanges) {
 TEST_F(EnterExit, FileQuitWithChangesNoThenYes) {
   nameNewDesign("Hull_B");
   CurveAreaStage::ApplyLength(design().KD, 4700);  // with what is tied to it
-  toStart();
+  toStartPastTheLeaveMessage();
   dialogs->answers = {false};
   MainMenuBar::Item(start()->menuBar(), "FileQuit")->trigger();
   EXPECT_TRUE(quitCodes.empty());

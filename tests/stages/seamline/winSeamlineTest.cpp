@@ -372,9 +372,15 @@ TEST_F(SeamlineWindow, LeavingWidensASeamNarrowerThanTheWaterline) {
   ASSERT_GT(DesignTies::SeamExcess(kd()), 0);
   open();
   leave();
-  ASSERT_EQ(dialogs->requests.size(), 1);
+  // The stage's own message, then the leave's, which names the values the
+  // correction changed (the bow's shape with the width), as a leave names
+  // every value it changed.
+  ASSERT_EQ(dialogs->requests.size(), 2);
   EXPECT_EQ(dialogs->requests[0].text, SeamlineStage::NarrowSeamMessage());
   EXPECT_TRUE(dialogs->requests[0].text.startsWith("You have created a seamline that in some places is narrower"));
+  EXPECT_EQ(dialogs->requests[1].text.toStdString(),
+            (DesignTies::BroughtAlong::Header() + QString::fromUtf8("\nSW_B: 50 → 60"
+                                                                        "\nMaxSeamWth: 532 → 542")).toStdString());
   EXPECT_EQ(kd().int64("MaxSeamWth"), 542);
   EXPECT_EQ(DesignTies::SeamExcess(kd()), 0);
 }

@@ -390,9 +390,14 @@ TEST_F(WaterlineWindow, ACuredWaterlineIsToldBeforeItIsCorrected) {
   ASSERT_NE(w, nullptr);
   leave();
   DialogService::install(previous);
-  ASSERT_EQ(witness->requests.size(), 1);
+  // The stage's own message before the cut, then the leave's, which names
+  // the shape values and the width the correction changed.
+  ASSERT_EQ(witness->requests.size(), 2);
   EXPECT_EQ(witness->requests.front().text, WaterlineStage::TooWideMessage());
-  EXPECT_EQ(witness->seen, std::vector<long long>{560});
+  EXPECT_EQ(witness->requests[1].text.toStdString(),
+            (DesignTies::BroughtAlong::Header() + QString::fromUtf8("\nWW_B: 160 → 90\nWW_MB: 160 → 90\nWW_MS: 160 → 90"
+                                                                        "\nWW_S: 160 → 90\nMaxWtrWth: 560 → 550")).toStdString());
+  EXPECT_EQ(witness->seen, (std::vector<long long>{560, 550}));
   EXPECT_EQ(kd().int64("MaxWtrWth"), 550);
   EXPECT_FALSE(Hy::IsWaterlineWiderThanSeam());
 }
