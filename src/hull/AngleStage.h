@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "design/DesignDict.h"
-#include "hull/DesignTies.h"
 #include "design/DesignRanges.h"
 #include "geometry/Point.h"
+#include "hull/DesignTies.h"
 
 namespace AngleStage {
 

@@ -137,8 +137,6 @@ void BroughtAlong::Begin(const DesignDict& kd) {
 
 void BroughtAlong::Place(const QString& key, const KDValue& value) { placed_.set(key, value); }
 
-bool BroughtAlong::IsPlaced(const QString& key) const { return placed_.contains(key); }
-
 void BroughtAlong::SetDesignerDeck(const QString& deckPts) { designerDeck_ = deckPts; }
 
 void BroughtAlong::Carry(const QString& owner, const std::vector<std::pair<QString, KDValue>>& values) {
@@ -177,18 +175,15 @@ DesignDict BroughtAlong::Base(const DesignDict& kd, const QStringList& pressKeys
   return base;
 }
 
-void BroughtAlong::Note(const QStringList& lines) { unbegunLines_ << lines; }
-
 void BroughtAlong::Clear() {
   entry_.reset();
   placed_.clear();
   carried_.clear();
   designerDeck_.reset();
-  unbegunLines_.clear();
 }
 
 QStringList BroughtAlong::Lines(const DesignDict& kd) const {
-  if (!entry_) return unbegunLines_;
+  if (!entry_) return {};
   QStringList out;
   const auto line = [&](const QString& key, const KDValue* before, const KDValue* now) {
     out << key + QStringLiteral(": ") + DesignRanges::Shown(before) + kArrow + DesignRanges::Shown(now);
@@ -246,47 +241,40 @@ std::int64_t Hold(DesignDict& kd, std::int64_t from, std::int64_t pressed, std::
   // through the opening check) takes any press: holding would leave it stuck.
   const std::optional<std::int64_t> before = buildableExcess(kd);
   const DesignDict base = noted ? noted->Base(kd, pressedKeys) : kd;
-  std::optional<DesignDict> best;
-  // What the press's own rule set beside its keys, for the best candidate.
-  std::vector<std::pair<QString, KDValue>> carried, bestCarried;
-  auto attempt = [&](std::int64_t v) -> bool {
-    DesignDict trial = base;
-    apply(trial, v);
-    carried.clear();
-    for (const auto& [key, value] : trial)
-      if (!pressedKeys.contains(key))
-        if (const KDValue* was = base.find(key); !was || !(*was == value)) carried.emplace_back(key, value);
-    BringIntoRange(trial);
-    if (before && !IsSound(trial, *before)) return false;
-    best = std::move(trial);
-    bestCarried = carried;
-    return true;
+  // A sound candidate: the design, and what the press's own rule set beside
+  // its keys.
+  struct Candidate {
+    DesignDict design;
+    std::vector<std::pair<QString, KDValue>> carried;
   };
-  std::int64_t held = from;
-  if (attempt(pressed)) {
-    held = pressed;
-  } else {
+  auto attempt = [&](std::int64_t v) -> std::optional<Candidate> {
+    Candidate c{base, {}};
+    apply(c.design, v);
+    for (const auto& [key, value] : c.design)
+      if (!pressedKeys.contains(key))
+        if (const KDValue* was = base.find(key); !was || !(*was == value)) c.carried.emplace_back(key, value);
+    BringIntoRange(c.design);
+    if (before && !IsSound(c.design, *before)) return std::nullopt;
+    return c;
+  };
+  std::int64_t held = pressed;
+  std::optional<Candidate> best = attempt(pressed);
+  if (!best) {
     // Candidates from + k × step for k in 1 .. steps − 1, short of pressed
     // (k = steps); from (k = 0) is the design as it stands.
     const std::int64_t step = std::max<std::int64_t>(1, grid);
     const std::int64_t span = pressed > from ? pressed - from : from - pressed;
     const std::int64_t sign = pressed > from ? 1 : -1;
     std::int64_t lo = 0, hi = (span + step - 1) / step;
-    std::optional<DesignDict> kept;
-    std::vector<std::pair<QString, KDValue>> keptCarried;
     while (hi - lo > 1) {
       const std::int64_t mid = lo + (hi - lo) / 2;
-      if (attempt(from + sign * mid * step)) {
+      if (std::optional<Candidate> c = attempt(from + sign * mid * step)) {
         lo = mid;
-        kept = std::move(best);
-        keptCarried = bestCarried;
+        best = std::move(c);
       } else {
         hi = mid;
       }
-      best.reset();
     }
-    best = std::move(kept);
-    bestCarried = keptCarried;
     held = from + sign * lo * step;
   }
   if (!best) return held;
@@ -294,10 +282,10 @@ std::int64_t Hold(DesignDict& kd, std::int64_t from, std::int64_t pressed, std::
     // A press placed a value when it moved it: one its ties hold where it
     // was leaves the value the visit's to bring along.
     for (const QString& key : pressedKeys)
-      if (const KDValue* v = best->find(key); v && !SameValue(v, kd.find(key))) noted->Place(key, *v);
-    noted->Carry(pressedKeys.first(), bestCarried);
+      if (const KDValue* v = best->design.find(key); v && !SameValue(v, kd.find(key))) noted->Place(key, *v);
+    noted->Carry(pressedKeys.first(), best->carried);
   }
-  kd = std::move(*best);
+  kd = std::move(best->design);
   return held;
 }
 
@@ -314,8 +302,8 @@ std::int64_t Press(DesignDict& kd, const QString& key, std::int64_t pressed, std
 }
 
 QString LeaveStage(DesignDict& kd, BroughtAlong& noted) {
+  if (!noted.begun()) noted.Begin(kd);
   const QStringList lines = BringIntoRange(kd);
-  if (!noted.begun()) noted.Note(lines);
   const QStringList named = noted.Lines(kd);
   // The stage's own refill covers the values it edits; values brought along
   // from it belong to other stages' arrays, so the hull is built whole.

@@ -44,13 +44,13 @@ namespace DesignTies {
 class BroughtAlong {
  public:
   // The stage entered: presses from here on start from kd as it is now.
-  // A press made before Begin begins the visit on the design it finds.
+  // A press, or a leave, made before Begin begins the visit on the design
+  // it finds.
   void Begin(const DesignDict& kd);
   bool begun() const { return entry_.has_value(); }
   // A value the designer set (a press that moved it, a typed text): theirs
   // from now on, taken as placed by every later press and never named.
   void Place(const QString& key, const KDValue& value);
-  bool IsPlaced(const QString& key) const;
   // Values a press's own rule set beside its keys (the length press moves
   // "Leave" with the stern): taken as carried by later presses of other
   // controls, set afresh by the next press of the same control, and named
@@ -69,9 +69,6 @@ class BroughtAlong {
   // the hull derives for itself as kd holds them. kd itself before Begin.
   DesignDict Base(const DesignDict& kd, const QStringList& pressKeys) const;
 
-  // Lines a closing check gave, for a visit that was never begun (nothing
-  // to compare with): "key: found → set".
-  void Note(const QStringList& lines);
   void Clear();
 
   // One line per value to name, "key: before → now", in the design's order:
@@ -97,7 +94,6 @@ class BroughtAlong {
   DesignDict placed_;
   std::vector<std::pair<QString, Carried>> carried_;
   std::optional<QString> designerDeck_;
-  QStringList unbegunLines_;
 };
 
 // Keys whose values the hull writes for itself from the others.

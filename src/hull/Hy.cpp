@@ -699,8 +699,8 @@ struct TrialSampler::Parts {
   }
 };
 
-TrialSampler::TrialSampler() : parts_(new Parts) {}
-TrialSampler::~TrialSampler() { delete parts_; }
+TrialSampler::TrialSampler() : parts_(std::make_unique<Parts>()) {}
+TrialSampler::~TrialSampler() = default;
 
 std::int64_t TrialSampler::StripVolume(const DesignDict& design) {
   parts_->keel(design);

@@ -15,6 +15,7 @@
 // The computations never open a window of their own.
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -112,8 +113,6 @@ class TrialSampler {
  public:
   TrialSampler();
   ~TrialSampler();
-  TrialSampler(const TrialSampler&) = delete;
-  TrialSampler& operator=(const TrialSampler&) = delete;
 
   // The keel strip's volume, both sides, mm³.
   std::int64_t StripVolume(const DesignDict& design);
@@ -125,7 +124,7 @@ class TrialSampler {
 
  private:
   struct Parts;
-  Parts* parts_;
+  std::unique_ptr<Parts> parts_;
 };
 
 // ---- Polyline sampling (Pyl must be initialised) ----

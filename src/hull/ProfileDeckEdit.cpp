@@ -127,4 +127,11 @@ void FollowSeamHeight(std::vector<Point>& nodes, double h, bool bow) {
   if (HasMovable(n) && nodes[movable].y < h + kMovableAboveSeam) nodes[movable].y = h + kMovableAboveSeam;
 }
 
+std::vector<Point> FollowSeams(std::vector<Point> placed, double seamBow, double foundBow, double seamStern,
+                               double foundStern) {
+  if (seamBow != foundBow) FollowSeamHeight(placed, seamBow, true);
+  if (seamStern != foundStern) FollowSeamHeight(placed, seamStern, false);
+  return placed;
+}
+
 }  // namespace ProfileDeckEdit

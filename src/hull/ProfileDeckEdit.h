@@ -107,5 +107,12 @@ QString DeleteQuestion();
 // deck's end at h, and the nearest movable node (when there is one) at least
 // 10 mm above it.
 void FollowSeamHeight(std::vector<Point>& nodes, double h, bool bow);
+// The nodes a window shows from those the designer placed (read, added,
+// dragged, deleted): each end whose seam height differs from the one the
+// stage found follows its seam (FollowSeamHeight), the other keeps its nodes
+// as read. Worked out afresh from the placed nodes at every change, so a
+// seam pressed away and back gives the nodes back.
+std::vector<Point> FollowSeams(std::vector<Point> placed, double seamBow, double foundBow, double seamStern,
+                               double foundStern);
 
 }  // namespace ProfileDeckEdit

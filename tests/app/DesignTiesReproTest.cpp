@@ -63,17 +63,6 @@ namespace {
 
 QString designsFolder() { return QDir(FileTestSupport::documents()).filePath("QuendrelZ4_Designs"); }
 
-// The header of the message that names what a stage visit brought along,
-// taken from the message itself for one value the opening check brings back.
-QString broughtAlongHeader() {
-  DesignDict kd = KayakInfo::defaults();
-  kd.set("Draft", KDValue(5000LL));
-  DesignTies::BroughtAlong noted;
-  noted.Note(DesignRanges::BringIntoRange(kd));
-  const QString message = noted.Message(kd);
-  return message.left(message.indexOf("Draft"));
-}
-
 // The keys whose whole value differs between two designs.
 QStringList differingKeys(const DesignDict& a, const DesignDict& b) {
   QStringList keys;
@@ -417,8 +406,7 @@ class DesignTiesRepro : public AppFixture, public ::testing::WithParamInterface<
     FileTestSupport::resetFolders();
     QDir().mkpath(designsFolder());
     AppFixture::SetUp();
-    header_ = broughtAlongHeader();
-    ASSERT_FALSE(header_.isEmpty());
+    header_ = DesignTies::BroughtAlong::Header();
   }
   void TearDown() override {
     winNameDialog::setModalDriver({});

@@ -595,7 +595,7 @@ class StageSession {
   bool Step(const Press& p) {
     const std::optional<Target> t = TargetOf(p);
     const DesignDict before = kd();
-    MakeOnce(p);
+    MakeOnce(p, t);
     if (!t) return false;
     const std::int64_t after = kd().int64(t->keys[0]);
     if (after != t->before)
@@ -641,15 +641,10 @@ class StageSession {
     return worst;
   }
 
-  // The window's deck nodes, after every press and dot edit: the designer's,
-  // with each end whose seam height differs from the stage's entry moved to
-  // the height the design holds.
+  // The window's deck nodes, after every press and dot edit.
   void FollowSeams() {
-    deck_ = placedDeck_;
-    for (const bool bow : {true, false}) {
-      const QString key = KeyText(bow ? "SeamHtBow" : "SeamHtStern");
-      if (kd().int64(key) != entry_.int64(key)) ProfileDeckEdit::FollowSeamHeight(deck_, kd().dbl(key), bow);
-    }
+    deck_ = ProfileDeckEdit::FollowSeams(placedDeck_, kd().dbl("SeamHtBow"), entry_.dbl("SeamHtBow"),
+                                         kd().dbl("SeamHtStern"), entry_.dbl("SeamHtStern"));
   }
 
   static bool SameNumber(const KDValue* a, const KDValue* b) {
@@ -726,159 +721,129 @@ class StageSession {
                     .arg(named.join(QLatin1Char(',')), wanted.join(QLatin1Char(',')));
   }
 
-  void MakeOnce(const Press& p) {
+  // One press, of the value its control steps to (TargetOf), through the
+  // functions the windows call.
+  void MakeOnce(const Press& p, const std::optional<Target>& t) {
     DesignDict& d = kd();
     DesignTies::BroughtAlong* noted = &noted_;
-    const auto shown = [&](const char* key) { return d.int64(KeyText(key)); };
-    const auto stepper = [&](const char* key, Steps s, Range limits) {
-      return Stepper(shown(key), p.up, s.of(p.key), limits);
-    };
-    const auto column = [&](std::int64_t& value, Steps s, Range limits) {
-      value = Column(value, p.up, s.of(p.key), limits);
-    };
     // A dot refused where it is dropped, or a deletion refused, is no edit.
     if (!IsDeckDot(p.control)) pressed_ = true;
+    if (!t) {
+      if (p.control == Control::DeckDotAdd) AddDeckDot(p);
+      if (p.control == Control::DeckDotMove) MoveDeckDot(p);
+      if (p.control == Control::DeckDotDelete) DeleteDeckDot(p);
+      return;
+    }
+    const std::int64_t v = t->wanted;
+    // A gauge's values with the pressed column stepped.
+    const auto columns = [&](std::initializer_list<const char*> keys) {
+      std::vector<std::int64_t> out;
+      for (const char* key : keys) out.push_back(KeyText(key) == t->keys[0] ? v : d.int64(KeyText(key)));
+      return out;
+    };
     switch (p.control) {
       // ---- curve of areas: after every press the window marks the
       // displacement the sections can hold, refilling the hull to do so ----
       case Control::Length:
-        CurveAreaStage::ApplyLength(d, stepper("Length", kLengthSteps, CurveAreaStage::kLength), noted);
-        CurveAreaStage::HeldDisplacementNow(d);
+        CurveAreaStage::ApplyLength(d, v, noted);
         break;
       case Control::LocMaxArea:
-        CurveAreaStage::ApplyLocMaxArea(
-            d,
-            stepper("LocMaxArea", kLocMaxAreaSteps,
-                    CurveAreaStage::LocMaxAreaRange(shown("Enter"), shown("Leave"))),
-            noted);
-        CurveAreaStage::HeldDisplacementNow(d);
+        CurveAreaStage::ApplyLocMaxArea(d, v, noted);
         break;
       case Control::Displacement:
-        CurveAreaStage::ApplyDisplacement(d, stepper("Displacement_cm3", kDisplacementSteps, displacement_),
-                                          noted);
-        CurveAreaStage::HeldDisplacementNow(d);
+        CurveAreaStage::ApplyDisplacement(d, v, noted);
         break;
       case Control::AreaShapes: {
-        CurveAreaStage::ShapeValues v{shown("CA_B"), shown("CA_MB"), shown("CA_MS"), shown("CA_S")};
-        std::int64_t* columns[] = {&v.b, &v.mb, &v.ms, &v.s};
-        column(*columns[p.column % ColumnsOf(p.control)], kAreaGaugeSteps, DesignRanges::kCurveAreaShape);
-        CurveAreaStage::ApplyShapeValues(d, v, noted);
-        CurveAreaStage::HeldDisplacementNow(d);
+        const auto c = columns({"CA_B", "CA_MB", "CA_MS", "CA_S"});
+        CurveAreaStage::ApplyShapeValues(d, {c[0], c[1], c[2], c[3]}, noted);
         break;
       }
       // ---- deck and hull profile ----
       case Control::FlatStart:
-        ProfileStage::ApplyFlatStart(d, stepper("HullStartFlat", kProfileSteps, flatStart_), noted);
+        ProfileStage::ApplyFlatStart(d, v, noted);
         break;
       case Control::FlatEnd:
-        ProfileStage::ApplyFlatEnd(d, stepper("HullEndFlat", kProfileSteps, flatEnd_), noted);
+        ProfileStage::ApplyFlatEnd(d, v, noted);
         break;
       case Control::Enter:
-        ProfileStage::ApplyEnter(d, stepper("Enter", kProfileSteps, enter_), noted);
+        ProfileStage::ApplyEnter(d, v, noted);
         break;
       case Control::Leave:
-        ProfileStage::ApplyLeave(d, stepper("Leave", kProfileSteps, leave_), noted);
+        ProfileStage::ApplyLeave(d, v, noted);
         break;
       case Control::Draft:
-        ProfileStage::ApplyDraft(d, stepper("Draft", kProfileSteps, ProfileStage::kDraft), noted);
+        ProfileStage::ApplyDraft(d, v, noted);
         break;
       case Control::BowSeamHeight:
-      case Control::SternSeamHeight: {
-        const bool bow = p.control == Control::BowSeamHeight;
-        const std::int64_t h = ProfileStage::ApplySeamHeight(
-            d, bow, stepper(bow ? "SeamHtBow" : "SeamHtStern", kProfileSteps, ProfileStage::kSeamHeight),
-            noted);
+      case Control::SternSeamHeight:
+        ProfileStage::ApplySeamHeight(d, p.control == Control::BowSeamHeight, v, noted);
         // The window redraws the seam and the deck from the hull and moves
-        // the deck's end with the seam.
+        // the deck's ends with the seams.
         Hy::FillBirdSideSeamline(d);
         Hy::FillDeckProfile(d);
         Hy::FillHullProfile(d);
-        (void)h;
         FollowSeams();
         deckEdited_ = true;
         break;
+      case Control::BowHullShapes: {
+        const auto c = columns({"HP_B", "HP_MB"});
+        ProfileStage::ApplyHullShapes(d, true, c[0], c[1], noted);
+        break;
       }
-      case Control::BowHullShapes:
       case Control::SternHullShapes: {
-        const bool bow = p.control == Control::BowHullShapes;
-        std::int64_t a = shown(bow ? "HP_B" : "HP_MS"), b = shown(bow ? "HP_MB" : "HP_S");
-        column(p.column % ColumnsOf(p.control) == 0 ? a : b, kGaugeSteps, ProfileStage::kHullProfileShape);
-        ProfileStage::ApplyHullShapes(d, bow, a, b, noted);
+        const auto c = columns({"HP_MS", "HP_S"});
+        ProfileStage::ApplyHullShapes(d, false, c[0], c[1], noted);
         break;
       }
-      case Control::DeckDotAdd:
-        AddDeckDot(p);
-        break;
-      case Control::DeckDotMove:
-        MoveDeckDot(p);
-        break;
-      case Control::DeckDotDelete:
-        DeleteDeckDot(p);
-        break;
       // ---- seamline ----
       case Control::MaxSeamWidth:
-        SeamlineStage::ApplyMaxSeamWidth(d, stepper("MaxSeamWth", kWidthSteps, SeamlineStage::kMaxSeamWidth),
-                                         noted);
+        SeamlineStage::ApplyMaxSeamWidth(d, v, noted);
         break;
       case Control::LocMaxSeamWidth:
-        SeamlineStage::ApplyLocMaxSeamWidth(d, stepper("LocMaxSeamWth", kLocationSteps, locMaxSeam_), noted);
+        SeamlineStage::ApplyLocMaxSeamWidth(d, v, noted);
         break;
       case Control::SeamAngle:
-        SeamlineStage::ApplySeamAngle(d, stepper("SeamAngleDeg", kSeamAngleSteps, SeamlineStage::kSeamAngle),
-                                      noted);
+        SeamlineStage::ApplySeamAngle(d, v, noted);
         break;
       case Control::SeamShapes: {
-        SeamlineStage::ShapeValues v = SeamlineStage::ReadShapeValues(d);
-        std::int64_t* columns[] = {&v.b, &v.mb, &v.ms, &v.s};
-        column(*columns[p.column % ColumnsOf(p.control)], kGaugeSteps, SeamlineStage::kShape);
-        SeamlineStage::ApplyShapeValues(d, v, noted);
+        const auto c = columns({"SW_B", "SW_MB", "SW_MS", "SW_S"});
+        SeamlineStage::ApplyShapeValues(d, {c[0], c[1], c[2], c[3]}, noted);
         break;
       }
       // ---- waterline ----
       case Control::MaxWaterlineWidth:
-        WaterlineStage::ApplyMaxWidth(d, stepper("MaxWtrWth", kWidthSteps, WaterlineStage::kMaxWidth), noted);
+        WaterlineStage::ApplyMaxWidth(d, v, noted);
         break;
       case Control::LocMaxWaterlineWidth:
-        WaterlineStage::ApplyLocMaxWidth(d, stepper("LocMaxWtrWth", kLocationSteps, locMaxWaterline_), noted);
+        WaterlineStage::ApplyLocMaxWidth(d, v, noted);
         break;
       case Control::WaterlineShapes: {
-        WaterlineStage::ShapeValues v{shown("WW_B"), shown("WW_MB"), shown("WW_MS"), shown("WW_S")};
-        std::int64_t* columns[] = {&v.b, &v.mb, &v.ms, &v.s};
-        column(*columns[p.column % ColumnsOf(p.control)], kGaugeSteps, WaterlineStage::kShape);
-        WaterlineStage::ApplyShapeValues(d, v, noted);
+        const auto c = columns({"WW_B", "WW_MB", "WW_MS", "WW_S"});
+        WaterlineStage::ApplyShapeValues(d, {c[0], c[1], c[2], c[3]}, noted);
         break;
       }
-      // ---- angles: one degree a press, the cap read when going up ----
+      // ---- angles: one degree a press, the cap read when going up; the
+      // window stores only a changed angle ----
       case Control::SideAngle:
-      case Control::BottomAngle: {
-        const bool side = p.control == Control::SideAngle;
-        const char* key = side ? "SideAngleDegree" : "BottomAngleDegree";
-        const std::int64_t old = shown(key);
-        std::int64_t cap = 0;
-        if (p.up) {
-          const AngleStage::Caps caps = AngleStage::AngleCaps(d);
-          cap = side ? caps.side : caps.bottom;
-        }
-        const std::int64_t now = AngleStage::AngleAfterPress(old, p.up, cap);
-        if (now != old) AngleStage::ApplyAngle(d, KeyText(key), now, noted);
+      case Control::BottomAngle:
+        if (v != t->before) AngleStage::ApplyAngle(d, t->keys[0], v, noted);
         break;
-      }
       // ---- cross-section: a pop-up row, a slider step ----
       case Control::SideType:
       case Control::DeckType:
-        DesignTies::Press(d, KeyText(RowOf(p.control).name), p.at0 % 4, 1, noted);
-        break;
       case Control::Hollowness:
       case Control::ArchFlatness:
       case Control::ArchSharpness:
       case Control::SideBezierShallow:
-      case Control::DeckBezierShallow: {
-        const Range range = SliderRange(p.control);
-        const char* key = RowOf(p.control).name;
-        DesignTies::Press(d, KeyText(key), Column(shown(key), p.up, kSliderSteps.of(p.key), range), 1, noted);
+      case Control::DeckBezierShallow:
+        DesignTies::Press(d, t->keys[0], v, 1, noted);
         break;
-      }
+      case Control::DeckDotAdd:
+      case Control::DeckDotMove:
+      case Control::DeckDotDelete:
+        break;
     }
+    if (RowOf(p.control).stage == Stage::CurveArea) CurveAreaStage::HeldDisplacementNow(d);
   }
 
   // The supply dot dropped on the canvas: at0 picks the station along the

@@ -459,14 +459,9 @@ void winProfile::SeamHeightChanged(bool bow) {
 }
 
 void winProfile::FollowSeams() {
-  // From the nodes as placed, so a raise a higher seam made is undone when
-  // the seam comes back; an end whose seam is where the stage found it
-  // keeps the nodes as they were read.
-  apDeckNode = placedDeckNode_;
   const DesignDict& kd = KD();
-  if (kd.int64("SeamHtBow") != entrySeamBow_) ProfileDeckEdit::FollowSeamHeight(apDeckNode, kd.dbl("SeamHtBow"), true);
-  if (kd.int64("SeamHtStern") != entrySeamStern_)
-    ProfileDeckEdit::FollowSeamHeight(apDeckNode, kd.dbl("SeamHtStern"), false);
+  apDeckNode = ProfileDeckEdit::FollowSeams(placedDeckNode_, kd.dbl("SeamHtBow"), foundSeamBow_,
+                                            kd.dbl("SeamHtStern"), foundSeamStern_);
 }
 
 void winProfile::ccBowSeamHt_NeedRedraw() {

@@ -218,7 +218,8 @@ class winProfile : public StageWindowBase {
   // heights, so a seam pressed up and back down gives the deck back.
   std::vector<Point> placedDeckNode_;
   // The seam heights the stage found: an end whose seam moved from them
-  // moves the deck's end nodes with it (FollowSeams).
-  std::int64_t entrySeamBow_ = 0, entrySeamStern_ = 0;
+  // moves the deck's end nodes with it.
+  double foundSeamBow_ = 0.0, foundSeamStern_ = 0.0;
+  // apDeckNode from placedDeckNode_ and the seams (ProfileDeckEdit::FollowSeams).
   void FollowSeams();
 };

@@ -77,8 +77,8 @@ void winProfile::SetUp_cnvProfile() {
     if (!canvasReady_ || apDeckNode.empty()) {
       apDeckNode = Hy::GetDeckCatmull(kd);
       placedDeckNode_ = apDeckNode;
-      entrySeamBow_ = kd.int64("SeamHtBow");
-      entrySeamStern_ = kd.int64("SeamHtStern");
+      foundSeamBow_ = kd.dbl("SeamHtBow");
+      foundSeamStern_ = kd.dbl("SeamHtStern");
     }
     c.yMin = -draft - 100;
     c.yMax = highestMovableNode(apDeckNode) + 400;

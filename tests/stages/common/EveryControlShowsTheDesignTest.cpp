@@ -110,6 +110,15 @@ Object2DPtr shape(const cnIsotropic* c, const char* name) {
 
 // ---- each window against the design ----
 
+// The canvas markers of the waterline's ends stand at "Enter" and "Leave".
+void waterlineEnds(Stale& out, const cnIsotropic* c, const DesignDict& kd) {
+  for (const char* name : {"Enter", "Leave"})
+    if (const Object2DPtr s = shape(c, name))
+      at(out, name, "X", s->X, double(c->xPixelFromX(kd.dbl(QString::fromLatin1(name)))));
+    else
+      out << QStringLiteral("no marker ") + QString::fromLatin1(name);
+}
+
 Stale profileStale(winProfile* w, const DesignDict& kd) {
   Stale out;
   stepper(out, "ccStartFlat", w->ccStartFlat(), kd.int64("HullStartFlat"));
@@ -148,11 +157,7 @@ Stale profileStale(winProfile* w, const DesignDict& kd) {
   } else {
     out << QStringLiteral("no FlatBottom line");
   }
-  for (const char* name : {"Enter", "Leave"})
-    if (const Object2DPtr s = shape(c, name))
-      at(out, name, "X", s->X, double(c->xPixelFromX(kd.dbl(QString::fromLatin1(name)))));
-    else
-      out << QStringLiteral("no marker ") + QString::fromLatin1(name);
+  waterlineEnds(out, c, kd);
   return out;
 }
 
@@ -193,12 +198,7 @@ Stale waterlineStale(winWaterline* w, const DesignDict& kd) {
   stepper(out, "ccLocMaxWaterline", w->ccLocMaxWaterline(), kd.int64("LocMaxWtrWth"));
   limits(out, "ccLocMaxWaterline", w->ccLocMaxWaterline(), WaterlineStage::LocMaxWidthRange(kd));
   fourColumns(out, "cc4Val", w->cc4Val(), kd, "WW_");
-  const cnIsotropic* c = w->cnvWaterline();
-  for (const char* name : {"Enter", "Leave"})
-    if (const Object2DPtr s = shape(c, name))
-      at(out, name, "X", s->X, double(c->xPixelFromX(kd.dbl(QString::fromLatin1(name)))));
-    else
-      out << QStringLiteral("no marker ") + QString::fromLatin1(name);
+  waterlineEnds(out, w->cnvWaterline(), kd);
   return out;
 }
 
