@@ -693,9 +693,10 @@ class StageSession {
       expected = ProfileStage::ParseDeckPts(thinned.text(KeyText("DeckPts")));
     }
     const std::vector<Point> kept = ProfileStage::ParseDeckPts(d.text(KeyText("DeckPts")));
-    // Where no point is left, the range table stands the default deck in.
-    bool holds = kept.size() == expected.size() || expected.empty();
+    bool holds = kept.size() == expected.size();
     for (size_t i = 0; holds && i < kept.size(); ++i) holds = std::fabs(kept[i].x - expected[i].x) <= 60.0;
+    // Where no point is left, the range table stands the default deck in.
+    if (expected.empty()) holds = true;
     if (!holds)
       faults << QStringLiteral("the deck lost or gained points: %1 kept of %2 expected")
                     .arg(ProfileStage::DeckPtsText(kept), ProfileStage::DeckPtsText(expected));
