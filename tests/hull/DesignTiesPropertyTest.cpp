@@ -653,14 +653,13 @@ class StageSession {
     return *a == *b;
   }
 
-  // Every value that differs, the hull's own exactly by number.
+  // Every value that differs but those the hull derives for itself: they
+  // follow its last fill, which a press in the middle of a visit need not
+  // make (the leave refills what changed).
   static QStringList ChangedValues(const DesignDict& a, const DesignDict& b) {
     QStringList out;
-    for (const QString& line : Differences(a, b)) {
-      const QString key = line.section(QStringLiteral(": "), 0, 0);
-      if (DesignTies::IsDerived(key) && SameNumber(a.find(key), b.find(key))) continue;
-      out << line;
-    }
+    for (const QString& line : Differences(a, b))
+      if (!DesignTies::IsDerived(line.section(QStringLiteral(": "), 0, 0))) out << line;
     return out;
   }
 
