@@ -474,8 +474,6 @@ class StageSession {
     Range range;
   };
 
-  static Range Within(Range a, Range b) { return {std::max(a.min, b.min), std::min(a.max, b.max)}; }
-
   std::optional<Target> TargetOf(const Press& p) {
     const DesignDict& d = kd();
     const auto value = [&](const QString& key) { return d.int64(key); };
@@ -486,7 +484,7 @@ class StageSession {
       const std::int64_t step = steps.of(p.key);
       t.wanted = Stepper(t.before, p.up, step, limits);
       t.wholeStep = step > 0 && t.wanted == t.before + (p.up ? step : -step);
-      t.range = Within(limits, rule);
+      t.range = rule;
       return t;
     };
     const auto column = [&](QStringList keys, Steps steps, Range limits) {
