@@ -588,8 +588,9 @@ class StageSession {
   // One press; answers whether its control moved by a whole step, neither
   // held nor at a limit. A press within the rule's range that leaves its
   // value where it was must be one the rule holds: the value wanted, with
-  // the tied values brought along from the visit's base, would make the
-  // waterline cross the seam further or leave a hull that cannot be built.
+  // the tied values brought along from the visit's base, would be taken
+  // back by a tie, make the waterline cross the seam further or leave a
+  // hull that cannot be built.
   bool Step(const Press& p) {
     const std::optional<Target> t = TargetOf(p);
     const DesignDict before = kd();
@@ -626,6 +627,9 @@ class StageSession {
     for (const QString& key : t.keys) trial.set(key, before.value(key));
     trial.set(t.keys[0], KDValue(static_cast<long long>(v)));
     DesignTies::BringIntoRange(trial);
+    // A tie that takes the value back where it was (the waterline's ends
+    // leaving the flat no room) holds the press too.
+    if (trial.int64(t.keys[0]) == t.before) return false;
     try {
       return Excess(Hy::SampleAll(trial)) <= std::max<std::int64_t>(0, excessBefore);
     } catch (const std::exception&) {
