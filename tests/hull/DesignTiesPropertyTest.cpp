@@ -478,25 +478,23 @@ class StageSession {
     const DesignDict& d = kd();
     const auto value = [&](const QString& key) { return d.int64(key); };
     Target t;
-    const auto stepper = [&](const char* key, Steps steps, Range limits, Range rule) {
-      t.keys = {KeyText(key)};
+    // A stepper holds each arrow at its own limit, a gauge column or slider
+    // within both; the pressed key first.
+    const auto press = [&](QStringList keys, int pressed, Steps steps, Range limits, Range rule, bool stepperKind) {
+      keys.move(pressed, 0);
+      t.keys = keys;
       t.before = value(t.keys[0]);
       const std::int64_t step = steps.of(p.key);
-      t.wanted = Stepper(t.before, p.up, step, limits);
+      t.wanted = stepperKind ? Stepper(t.before, p.up, step, limits) : Column(t.before, p.up, step, limits);
       t.wholeStep = step > 0 && t.wanted == t.before + (p.up ? step : -step);
       t.range = rule;
       return t;
     };
-    const auto column = [&](QStringList keys, Steps steps, Range limits) {
-      const int c = p.column % int(keys.size());
-      keys.move(c, 0);
-      t.keys = keys;
-      t.before = value(t.keys[0]);
-      const std::int64_t step = steps.of(p.key);
-      t.wanted = Column(t.before, p.up, step, limits);
-      t.wholeStep = step > 0 && t.wanted == t.before + (p.up ? step : -step);
-      t.range = limits;
-      return t;
+    const auto stepper = [&](const char* key, Steps steps, Range limits, Range rule) {
+      return press({KeyText(key)}, 0, steps, limits, rule, true);
+    };
+    const auto column = [&](const QStringList& keys, Steps steps, Range limits) {
+      return press(keys, p.column % int(keys.size()), steps, limits, limits, false);
     };
     const QStringList area{"CA_B", "CA_MB", "CA_MS", "CA_S"}, seam{"SW_B", "SW_MB", "SW_MS", "SW_S"},
         water{"WW_B", "WW_MB", "WW_MS", "WW_S"};
