@@ -450,6 +450,10 @@ void winProfile::SeamHeightChanged(bool bow) {
   deckEdited_ = true;
   RebuildDeckCurve();
   DrawMobileDots();
+  // The end nodes moved with the seam: the selected dot keeps its ring, and
+  // the list shows the heights the dots are drawn at.
+  if (ProfileDeckEdit::IsMovable(dotBeingEdited, std::int64_t(apDeckNode.size()))) LookOfDot(dotBeingEdited, true);
+  FillDeckPtsListbox();
   cnvProfile_->g2D_StraightLines = std::make_shared<Group2D>();
   cnvProfile_->DrawStraightLine(0.0, kd.dbl("SeamHtBow"), kd.dbl("Length"), kd.dbl("SeamHtStern"), 50.0,
                                 Color(0x008040), 1.0);
@@ -479,6 +483,9 @@ void winProfile::WaterlineMarker(const char* name, Color fill) {
 void winProfile::ccEnter_NeedRedraw() {
   CatchAll::run(control("ccEnter", "NeedRedraw"), [&] {
     userMadeChange = true;
+    // The station read-out shows the hull as it was; the waterline's end
+    // reshapes it there, so it goes as at every other value's press.
+    KillPositionInfo();
     ProfileStage::ApplyEnter(KD(), ccEnter_->valNow, broughtAlong());
     ShowDesign();
     drawHullEnd(true, 100.0, Color(0x000000), 1.0, 25);
@@ -489,6 +496,9 @@ void winProfile::ccEnter_NeedRedraw() {
 void winProfile::ccLeave_NeedRedraw() {
   CatchAll::run(control("ccLeave", "NeedRedraw"), [&] {
     userMadeChange = true;
+    // The station read-out shows the hull as it was; the waterline's end
+    // reshapes it there, so it goes as at every other value's press.
+    KillPositionInfo();
     ProfileStage::ApplyLeave(KD(), ccLeave_->valNow, broughtAlong());
     ShowDesign();
     drawHullEnd(false, 100.0, Color(0x000000), 1.0, 25);
