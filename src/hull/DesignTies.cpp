@@ -1,9 +1,12 @@
 #include "hull/DesignTies.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
+#include <limits>
 #include <optional>
 
+#include "design/ChangeLines.h"
 #include "design/DesignRanges.h"
 #include "hull/HullRebuild.h"
 #include "hull/Hy.h"
@@ -185,8 +188,16 @@ void BroughtAlong::Clear() {
 QStringList BroughtAlong::Lines(const DesignDict& kd) const {
   if (!entry_) return {};
   QStringList out;
+  // A point past the stern is named as such against the length left.
+  const KDValue* lengthNow = kd.find(QStringLiteral("Length"));
+  const std::int64_t length = lengthNow && lengthNow->isNumber() && std::isfinite(lengthNow->toDouble())
+                                  ? std::int64_t(std::floor(lengthNow->toDouble()))
+                                  : std::numeric_limits<std::int64_t>::max();
   const auto line = [&](const QString& key, const KDValue* before, const KDValue* now) {
-    out << key + QStringLiteral(": ") + DesignRanges::Shown(before) + kArrow + DesignRanges::Shown(now);
+    if (key == kDeckPts)
+      out << ChangeLines::Deck(key, before, now, length);
+    else
+      out << ChangeLines::Value(key, before, now);
   };
   const KDValue designerDeck = designerDeck_ ? KDValue(*designerDeck_) : KDValue();
   for (const auto& [key, value] : kd) {

@@ -71,11 +71,13 @@ class BroughtAlong {
 
   void Clear();
 
-  // One line per value to name, "key: before → now", in the design's order:
-  // every stored value whose whole value differs from the stage's entry but
-  // those the designer placed, the free texts and the values the hull
-  // derives for itself ("SeamHtLow", "CP_Hull…"). Values are compared whole
-  // and shortened only to be shown.
+  // The lines that name the values to name, in the design's order: every
+  // stored value whose whole value differs from the stage's entry but those
+  // the designer placed, the free texts and the values the hull derives for
+  // itself ("SeamHtLow", "CP_Hull…"). Values are compared whole; each line
+  // shows what differs (ChangeLines): "key: before → now", a long value from
+  // its first difference to its last, and the deck one line per point that
+  // went, moved or came, each line beginning with its key.
   QStringList Lines(const DesignDict& kd) const;
   // The one message for the user; empty when nothing is to be named.
   QString Message(const DesignDict& kd) const;

@@ -1,0 +1,44 @@
+#pragma once
+// What a value change reads like in a message to the designer: each line
+// shows what differs, whole, and never two sides that read the same.
+//
+// A short value is shown whole on both sides ("Leave: 4967 → 4817"). A long
+// one is shown from just before its first difference to just after its
+// last, cut only between its pieces (the numbers of a point list, the words
+// of a text), with an ellipsis where a common part was left out. The deck
+// is shown point by point: each point that went, moved or came on a line of
+// its own, in centimetres as the profile's deck list shows it.
+//
+// Units as stored in the design: deck points in whole mm from the bow and
+// mm above the waterline.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+#include "design/DesignDict.h"
+
+namespace ChangeLines {
+
+// The longest text shown whole.
+inline constexpr qsizetype kWhole = 60;
+
+// "key: before → now", each side the part of the value that differs; a
+// missing value reads "missing".
+QString Value(const QString& key, const KDValue* before, const KDValue* now);
+
+// One line per deck point that went, moved or came between two deck texts
+// ("x,y,x,y…"), each beginning "key: ": "deck point at 498 cm, 20 cm high:
+// dropped, past the stern", "deck point at 498 cm: 20 → 22 cm high",
+// "deck point at 174 cm, 36 cm high: moved to 175 cm, 36 cm high", "deck
+// point at 250 cm, 30 cm high: added". A point is taken to have moved when
+// pairing it with one of the other list, in order, costs less than a drop
+// and an add (it moved less than kPairedWithin along the hull). length (mm)
+// tells a point dropped past the stern. Falls back to Value when either
+// text is no list of number pairs, or when the points are the same but the
+// texts are not.
+QStringList Deck(const QString& key, const KDValue* before, const KDValue* now, std::int64_t length);
+
+// A deck point moved at most this far along the hull (mm) is the same point.
+inline constexpr double kPairedWithin = 100.0;
+
+}  // namespace ChangeLines
