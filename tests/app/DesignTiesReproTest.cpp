@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
+#include <cstdlib>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -34,6 +35,7 @@
 #include "canvas/cnIsotropic.h"
 #include "controls/ClickLabel.h"
 #include "controls/UpDownArrows.h"
+#include "controls/ccPositionInfo.h"
 #include "controls/ccTitleAskIntUpDown.h"
 #include "controls/ccTitleReadout.h"
 #include "design/DesignAdoption.h"
@@ -244,6 +246,39 @@ class DesignTiesRepro : public AppFixture, public ::testing::WithParamInterface<
     QApplication::processEvents();
   }
 
+  // The profile's station read-out, "label=text" a row, as the designer
+  // sees it: nothing when it is hidden.
+  QStringList stationShown() {
+    auto* w = qobject_cast<winProfile*>(front());
+    if (!w || !w->ccPos()->isVisibleTo(w)) return {};
+    QStringList out;
+    for (const char* n : {"labPos", "labDkHt", "labHuHt", "labDkHull", "labSmHt", "labSmWth", "labWaWth", "labUnWaAr"})
+      out << QString::fromLatin1(n) + QLatin1Char('=') + w->ccPos()->label(n)->text();
+    return out;
+  }
+  // The read-out's arrows pressed, as a designer steps it, until it stands
+  // at station (mm).
+  void moveStationTo(std::int64_t station) {
+    auto* w = qobject_cast<winProfile*>(front());
+    ASSERT_NE(w, nullptr);
+    const auto now = [] { return CD::dctStateMemory.value(QStringLiteral("PositionMM")); };
+    for (int i = 0; i < 200 && now() != station; ++i) {
+      const std::int64_t gap = std::abs(station - now());
+      const Qt::KeyboardModifiers mods = gap >= 200 ? Qt::ShiftModifier : gap >= 10 ? Qt::NoModifier : Qt::AltModifier;
+      WindowCheck::pressArrow(w->ccPos()->udPosition(), station > now(), mods);
+      QApplication::processEvents();
+    }
+    ASSERT_EQ(now(), station);
+  }
+  // The deck point list's rows, "position/height".
+  QStringList deckRows() {
+    QStringList out;
+    if (auto* list = control<QTreeWidget>("lbDeckPts"))
+      for (int i = 0; i < list->topLevelItemCount(); ++i)
+        out << list->topLevelItem(i)->text(0) + QLatin1Char('/') + list->topLevelItem(i)->text(1);
+    return out;
+  }
+
   // Typed into the curve-of-areas stage's designer field.
   void typeDesigner(const QString& name) {
     auto* field = control<QLineEdit>("tfDesigner");
@@ -318,8 +353,10 @@ class DesignTiesRepro : public AppFixture, public ::testing::WithParamInterface<
   static QStringList namedKeys(const QString& message) {
     QStringList keys;
     const QStringList lines = message.split(QLatin1Char('\n'));
-    for (qsizetype i = 1; i < lines.size(); ++i)
-      keys << lines[i].left(lines[i].indexOf(QStringLiteral(": ")));
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+      const QString key = lines[i].left(lines[i].indexOf(QStringLiteral(": ")));
+      if (!keys.contains(key)) keys << key;  // the deck takes a line a point
+    }
     return keys;
   }
   // Exactly one message so far, the one naming what was brought along, and
@@ -344,18 +381,14 @@ class DesignTiesRepro : public AppFixture, public ::testing::WithParamInterface<
       expectBroughtAlongExactly(keys);
   }
   void expectNoMessage() { EXPECT_TRUE(messages().isEmpty()) << messages().join("\n---\n").toStdString(); }
-  // The line of the one message so far that names key; empty when none does.
-  QString namedLine(const QString& key) {
+  // The lines of the one message so far that name key.
+  QStringList namedLines(const QString& key) {
     const QStringList all = messages();
-    if (all.size() != 1) return {};
+    QStringList out;
+    if (all.size() != 1) return out;
     for (const QString& line : all.first().split(QLatin1Char('\n')))
-      if (line.startsWith(key + QStringLiteral(": "))) return line;
-    return {};
-  }
-  static QString changeLine(const QString& key, const QString& before, const QString& now) {
-    const KDValue b(before), n(now);
-    return key + QStringLiteral(": ") + DesignRanges::Shown(&b) + QStringLiteral(" \u2192 ") +
-           DesignRanges::Shown(&n);
+      if (line.startsWith(key + QStringLiteral(": "))) out << line;
+    return out;
   }
 
   static QString rangeNoteHeader(const QString& path) {
@@ -453,8 +486,11 @@ void leaveMovedForward(DesignTiesRepro& t) {
 void deepDraftLightHull(DesignTiesRepro& t) {
   t.nameNewDesign("Deep_Draft");
   t.go("DesignProfile");
+  // Nothing holds the draft short of the top of its range: the hull builds
+  // at every draft, the displacement raised along with it.
   t.pressUntilStill("ccDraft", true, Qt::ShiftModifier, "Draft");
-  EXPECT_GT(t.kd().int64("Draft"), 98);
+  ASSERT_EQ(t.kd().int64("Draft"), ProfileStage::kDraft.max);
+  ASSERT_EQ(ProfileStage::kDraft.max, 1000);
   // The displacement control allows a fifth either side of the value it
   // opens on: the way toward 10,000 cm³ is one visit after another.
   std::int64_t last = -1;
@@ -466,6 +502,9 @@ void deepDraftLightHull(DesignTiesRepro& t) {
   }
   // The visits end at the floor the keel strip leaves.
   EXPECT_EQ(t.kd().int64("Displacement_cm3"), DesignTies::LeastDisplacement(t.kd()));
+  // The keel strip of this hull at a metre's draft holds 18,449 cm³ and a
+  // fraction; the floor is the next whole cm³.
+  EXPECT_EQ(t.kd().int64("Displacement_cm3"), 18450);
   // The hull is built for the design as it stands: its keel strip (mm³)
   // holds less than the displacement (cm³).
   EXPECT_GT(t.kd().int64("Displacement_cm3") * 1000, Hy::slabVolumeBothSides)
@@ -621,30 +660,35 @@ void lengthFarDownAndBack(DesignTiesRepro& t) { lengthDownAndBack(t, 45, 2750, 4
 // height pressed up until the window lifts the deck point nearest to that
 // end: the lift is the program's, so leaving names the deck, from the deck
 // the designer left to the one the design holds.
+// The two dots added make the deck text longer than a message line shows
+// whole; the line names the point lifted, whole numbers on both sides.
 void deckLiftedAfterAnAddedDot(DesignTiesRepro& t, const char* seam, const char* key,
-                               Qt::KeyboardModifiers mods, int times, std::int64_t height) {
+                               Qt::KeyboardModifiers mods, int times, std::int64_t height, const char* line) {
   t.nameNewDesign("Dot_Lifted");
   t.go("DesignProfile");
-  const QString designers = t.addDeckDot(3);
+  t.addDeckDot(3);
+  const QString designers = t.addDeckDot(6);
+  ASSERT_GT(designers.size(), 60);
   t.press(seam, true, mods, times);
   ASSERT_EQ(t.kd().int64(key), height);
   t.go("DesignWelcome");
   const QString left = t.kd().text("DeckPts");
   ASSERT_NE(left.toStdString(), designers.toStdString()) << "no deck point was lifted";
   t.expectBroughtAlongExactly({"DeckPts"});
-  EXPECT_EQ(t.namedLine("DeckPts").toStdString(),
-            DesignTiesRepro::changeLine("DeckPts", designers, left).toStdString());
+  EXPECT_EQ(t.namedLines("DeckPts").join('\n').toStdString(), line);
 }
 void sternSeamLiftsTheDeckUnderAnAddedDot(DesignTiesRepro& t) {
-  deckLiftedAfterAnAddedDot(t, "ccSternSeamHt", "SeamHtStern", Qt::NoModifier, 3, 210);
+  deckLiftedAfterAnAddedDot(t, "ccSternSeamHt", "SeamHtStern", Qt::NoModifier, 3, 210,
+                            "DeckPts: deck point at 498 cm: 20 \u2192 22 cm high");
 }
 void bowSeamLiftsTheDeckUnderAnAddedDot(DesignTiesRepro& t) {
-  deckLiftedAfterAnAddedDot(t, "ccBowSeamHt", "SeamHtBow", Qt::ShiftModifier, 2, 430);
+  deckLiftedAfterAnAddedDot(t, "ccBowSeamHt", "SeamHtBow", Qt::ShiftModifier, 2, 430,
+                            "DeckPts: deck point at 6 cm: 43 \u2192 44 cm high");
 }
 
 // Two deck points added in one profile visit make the deck text so long
 // that its first 60 characters outlast the stern point a shorter hull then
-// drops in the curve of areas; leaving names the deck all the same.
+// drops in the curve of areas; leaving names the point that went.
 void deckPointDroppedAfterAddedDots(DesignTiesRepro& t) {
   t.nameNewDesign("Dots_Dropped");
   t.go("DesignProfile");
@@ -653,15 +697,14 @@ void deckPointDroppedAfterAddedDots(DesignTiesRepro& t) {
   t.go("DesignCurveAreas");
   t.expectNoMessage();  // the added points are the designer's own
   const DesignDict found = t.kd();
-  t.press("ccLength", false, Qt::ShiftModifier, 3);
-  ASSERT_EQ(t.kd().int64("Length"), 4850);
+  t.press("ccLength", false, Qt::ShiftModifier, 4);
+  ASSERT_EQ(t.kd().int64("Length"), 4800);
   t.go("DesignWelcome");
   ASSERT_LT(ProfileStage::ParseDeckPts(t.kd().text("DeckPts")).size(),
             ProfileStage::ParseDeckPts(found.text("DeckPts")).size());
   t.expectBroughtAlongExactly({"DeckPts", "Leave", "HullEndFlat"});
-  EXPECT_EQ(
-      t.namedLine("DeckPts").toStdString(),
-      DesignTiesRepro::changeLine("DeckPts", found.text("DeckPts"), t.kd().text("DeckPts")).toStdString());
+  EXPECT_EQ(t.namedLines("DeckPts").join('\n').toStdString(),
+            "DeckPts: deck point at 498 cm, 20 cm high: dropped, past the stern");
 }
 
 // ---- the designer's own presses are not brought along ----
@@ -737,6 +780,76 @@ void flatEndFollowsLeave(DesignTiesRepro& t, bool visitBetween) {
 void flatEndFollowsLeaveInOneVisit(DesignTiesRepro& t) { flatEndFollowsLeave(t, false); }
 void flatEndFollowsLeaveInTheNextVisit(DesignTiesRepro& t) { flatEndFollowsLeave(t, true); }
 
+// ---- the profile's read-outs after every press ----
+
+// The station read-out moved to a station, then a waterline end pressed:
+// whatever the read-out shows on screen afterwards is what a fresh profile
+// window shows there for the design.
+void stationReadoutAfterAWaterlineEnd(DesignTiesRepro& t, const char* control, const char* key, bool up, int times,
+                                      std::int64_t station) {
+  t.nameNewDesign("Station_Readout");
+  t.go("DesignProfile");
+  t.moveStationTo(station);
+  ASSERT_FALSE(t.stationShown().isEmpty());
+  const std::int64_t before = t.kd().int64(key);
+  t.press(control, up, Qt::ShiftModifier, times);
+  ASSERT_NE(t.kd().int64(key), before);
+  const QStringList shown = t.stationShown();
+  t.go("DesignCurveAreas");
+  t.go("DesignProfile");
+  const QStringList fresh = t.stationShown();
+  ASSERT_FALSE(fresh.isEmpty());
+  if (!shown.isEmpty())
+    EXPECT_EQ(shown.join(", ").toStdString(), fresh.join(", ").toStdString())
+        << "the read-out stayed on screen with values the design no longer holds";
+  t.dialogs->requests.clear();
+}
+void stationReadoutAfterEnter(DesignTiesRepro& t) { stationReadoutAfterAWaterlineEnd(t, "ccEnter", "Enter", true, 3, 100); }
+void stationReadoutAfterLeave(DesignTiesRepro& t) {
+  stationReadoutAfterAWaterlineEnd(t, "ccLeave", "Leave", false, 1, 2600);
+}
+
+// A dot added and the stern dot selected, then the stern seam pressed up
+// until it lifts that dot: the list shows every dot at the height it is
+// drawn at, and the selection stays on its dot.
+void deckListFollowsASeamPress(DesignTiesRepro& t) {
+  t.nameNewDesign("Seam_List");
+  t.go("DesignProfile");
+  auto* w = qobject_cast<winProfile*>(t.front());
+  ASSERT_NE(w, nullptr);
+  t.addDeckDot(3);
+  const std::int64_t stern = std::int64_t(w->apDeckNode.size()) - 3;  // the last movable node
+  const QString named = QStringLiteral("Selected Dot %1").arg(stern - 1);
+  auto* arrows = t.control<UpDownArrows>("udDeleteSelect");
+  ASSERT_NE(arrows, nullptr);
+  for (int i = 0; i < 15 && w->labSelectedDot()->text() != named; ++i) {
+    WindowCheck::pressArrow(arrows, true);
+    QApplication::processEvents();
+  }
+  ASSERT_EQ(w->labSelectedDot()->text(), named);
+  ASSERT_EQ(w->apDeckNode[size_t(stern)].y, 200.0);
+
+  t.press("ccSternSeamHt", true, Qt::NoModifier, 3);
+  ASSERT_EQ(t.kd().int64("SeamHtStern"), 210);
+  ASSERT_EQ(w->apDeckNode[size_t(stern)].y, 220.0) << "the seam did not lift the stern dot";
+  QStringList drawn;
+  for (std::int64_t k = 2; k <= stern; ++k) {
+    const Point& node = w->apDeckNode[size_t(k)];
+    drawn << ProfileDeckEdit::CentimetreText(node.x) + QLatin1Char('/') + ProfileDeckEdit::CentimetreText(node.y);
+    const auto dot = std::dynamic_pointer_cast<OvalShape>(w->cnvProfile()->g2D_DotM->Item(int(k)));
+    ASSERT_NE(dot, nullptr);
+    EXPECT_EQ(dot->Y, double(w->cnvProfile()->yPixelFromY(node.y))) << "dot " << k;
+  }
+  EXPECT_EQ(t.deckRows().join(", ").toStdString(), drawn.join(", ").toStdString());
+  EXPECT_EQ(t.deckRows().last().toStdString(), "498/22");
+  EXPECT_EQ(w->labSelectedDot()->text(), named);
+  const auto ringed = std::dynamic_pointer_cast<OvalShape>(w->cnvProfile()->g2D_DotM->Item(int(stern)));
+  ASSERT_NE(ringed, nullptr);
+  EXPECT_EQ(ringed->Width, 16.0) << "the selected dot lost its ring";
+  t.go("DesignWelcome");
+  t.dialogs->requests.clear();  // the lift named on leaving
+}
+
 // ---- a snapshot holds the design as it was left ----
 
 // A deck dot dragged to the top of the profile canvas, visit after visit
@@ -795,6 +908,9 @@ const Repro kRepros[] = {
     {"EnterBroughtAlongAndThenPressedIsNotNamed", enterBroughtAlongThenPressed, true},
     {"FlatEndPressedAndMovedByLeaveIsShownAsHeld", flatEndFollowsLeaveInOneVisit, true},
     {"FlatEndMovedByLeaveIsShownAndNamed", flatEndFollowsLeaveInTheNextVisit, true},
+    {"StationReadoutShowsTheDesignAfterAnEnterPress", stationReadoutAfterEnter, true},
+    {"StationReadoutShowsTheDesignAfterALeavePress", stationReadoutAfterLeave, true},
+    {"DeckPointListFollowsTheDotsASeamPressMoves", deckListFollowsASeamPress, true},
     // Saved in its steps, before the snapshot is opened.
     {"SnapshotOnLeavingHoldsTheDesignAsLeft", snapshotAfterADeckDotCapped, false},
 };
