@@ -61,7 +61,10 @@ std::int64_t ApplyLength(DesignDict& kd, std::int64_t newLength, DesignTies::Bro
 }
 
 Range DisplacementLimits(const DesignDict& kd) {
-  Range r = DisplacementRange(kDisplacement.clamp(readWhole(kd, "Displacement_cm3")));
+  return DisplacementLimits(kd, DisplacementRange(kDisplacement.clamp(readWhole(kd, "Displacement_cm3"))));
+}
+
+Range DisplacementLimits(const DesignDict& kd, Range r) {
   try {
     r.min = std::max(r.min, DesignTies::LeastDisplacement(kd));
   } catch (const RuntimeException&) {

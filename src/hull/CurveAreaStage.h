@@ -51,6 +51,10 @@ std::int64_t ApplyLength(DesignDict& kd, std::int64_t newLength, DesignTies::Bro
 // design holds (DisplacementRange), and never below what the keel strip
 // leaves the curve of areas (DesignTies::LeastDisplacement).
 Range DisplacementLimits(const DesignDict& kd);
+// The same over a stage visit: the range the visit opened with, its floor
+// raised to what the keel strip leaves now (a longer hull raises it while
+// the stage is open, and the displacement with it) and its top no lower.
+Range DisplacementLimits(const DesignDict& kd, Range visit);
 // The presses of the location of the largest section, the displacement and
 // the four shape values, each held within its limits; each answers the value
 // the design holds.

@@ -8,6 +8,7 @@
 #include "design/DesignText.h"
 #include "design/KayakInfo.h"
 #include "hull/CurveAreaStage.h"
+#include "hull/DesignTies.h"
 #include "hull/HullRebuild.h"
 #include "design/DesignRanges.h"
 
@@ -135,6 +136,29 @@ TEST(CurveAreaStage, DisplacementRange) {
   EXPECT_EQ(CurveAreaStage::DisplacementRange(12346).max, 14815);  // 14815.2 truncated
   EXPECT_EQ(CurveAreaStage::DisplacementRange(12349).min, 10000);
   EXPECT_EQ(CurveAreaStage::DisplacementRange(13751).min, 11000);  // 11000.8 truncated
+}
+
+// Over a stage visit the displacement's limits keep the range the visit
+// opened with, but never reach below the keel strip, which a longer hull
+// raises while the stage is open: the floor rises, and the top with it
+// where the floor passes it.
+TEST(CurveAreaStage, VisitDisplacementLimitsFollowTheKeelStrip) {
+  DesignDict kd = KayakInfo::defaults();
+  kd.set("Draft", 1000);
+  const std::int64_t least = DesignTies::LeastDisplacement(kd);
+  ASSERT_GT(least, 12000);
+  const struct {
+    DesignRanges::Range visit, limits;
+  } cases[] = {
+      {{10000, 30000}, {least, 30000}},
+      {{least + 5, least + 500}, {least + 5, least + 500}},
+      {{10000, 12000}, {least, least}},
+  };
+  for (const auto& c : cases) {
+    const DesignRanges::Range r = CurveAreaStage::DisplacementLimits(kd, c.visit);
+    EXPECT_EQ(r.min, c.limits.min) << c.visit.min << ".." << c.visit.max;
+    EXPECT_EQ(r.max, c.limits.max) << c.visit.min << ".." << c.visit.max;
+  }
 }
 
 // A design brought into range is one every stage allows: the curve-of-areas

@@ -303,9 +303,9 @@ void winCurveArea::RecalcEverything() {
   CatchAll::run(method("RecalcEverything"), [&] {
     DesignDict& kd = KD();
     CurveAreaStage::ClampStageValues(kd);
-    const auto disp = CurveAreaStage::DisplacementLimits(kd);
-    ccDisplacement_->minValue = disp.min;
-    ccDisplacement_->maxValue = disp.max;
+    displacementVisit_ = CurveAreaStage::DisplacementLimits(kd);
+    ccDisplacement_->minValue = displacementVisit_.min;
+    ccDisplacement_->maxValue = displacementVisit_.max;
     Hy::FillCurveArea(kd);
     Recompute();
   });
@@ -343,6 +343,9 @@ void winCurveArea::ShowDesign() {
   const auto loc = CurveAreaStage::LocMaxAreaRange(enter, leave);
   ccLocMaxArea_->minValue = loc.min;
   ccLocMaxArea_->maxValue = loc.max;
+  const auto displacement = CurveAreaStage::DisplacementLimits(kd, displacementVisit_);
+  ccDisplacement_->minValue = displacement.min;
+  ccDisplacement_->maxValue = displacement.max;
   ShowFourValues(*cc4Val_, kd.int64("CA_B"), kd.int64("CA_MB"), kd.int64("CA_MS"), kd.int64("CA_S"));
   showReadout(ccEnter_, enter);
   showReadout(ccLeave_, leave);
@@ -508,9 +511,9 @@ void winCurveArea::ccDisplacement_Open_Instance() {
     ccDisplacement_->labTitle()->setText(QStringLiteral("Displacement (kg)"));
     ccDisplacement_->labTitle()->ID = 224;
     const std::int64_t d = KD().int64("Displacement_cm3");
-    const auto range = CurveAreaStage::DisplacementLimits(KD());
-    ccDisplacement_->minValue = range.min;
-    ccDisplacement_->maxValue = range.max;
+    displacementVisit_ = CurveAreaStage::DisplacementLimits(KD());
+    ccDisplacement_->minValue = displacementVisit_.min;
+    ccDisplacement_->maxValue = displacementVisit_.max;
     ccDisplacement_->unitChoice = 3;
     ccDisplacement_->jump = 1000;
     ccDisplacement_->jumpShift = 5000;

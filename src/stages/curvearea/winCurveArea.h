@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "canvas/CurveAreaDrawing.h"
+#include "design/DesignRanges.h"
 #include "hull/CurveArea.h"
 #include "stages/common/AnchoredLayout.h"
 #include "stages/common/StageWindowBase.h"
@@ -126,9 +127,11 @@ class winCurveArea : public StageWindowBase {
   // Rows, read-outs and location limits from the design as it stands.
   void Recompute();
   // Every stepper and read-out (the location's limits following the
-  // waterline's ends) and the gauge from the design: a press may bring tied
-  // values along (a shorter hull pulls the waterline's ends and the largest
-  // section in) or be held short of the value pressed.
+  // waterline's ends, the displacement's floor following the keel strip)
+  // and the gauge from the design: a press may bring tied values along (a
+  // shorter hull pulls the waterline's ends and the largest section in, a
+  // longer one at a deep draft raises the displacement) or be held short of
+  // the value pressed.
   void ShowDesign();
   // The displacement read-out in red, with the held figure in its tooltip,
   // when the solved sections hold less than the displacement asked.
@@ -169,4 +172,7 @@ class winCurveArea : public StageWindowBase {
   // far; closing writes back only what was loaded.
   bool textsLoaded_ = false;
   bool cleaningName_ = false;
+  // The displacement's limits as the visit opened (20 % either side of the
+  // displacement then); ShowDesign raises their floor with the keel strip's.
+  DesignRanges::Range displacementVisit_;
 };

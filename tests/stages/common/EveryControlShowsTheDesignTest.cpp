@@ -5,8 +5,10 @@
 // shorter hull the waterline's ends and the largest section) or be held
 // short of the value pressed (a waterline width at the seam); the window
 // must not go on showing what the design no longer holds. Each case presses
-// where a designer clicks, then reads every control of its window against
-// the design.
+// where a designer clicks, first asserts that its presses moved the tied
+// value it is named after (a value brought along, a limit that followed, a
+// press held short), so that a window leaving that value stale would show,
+// and then reads every control of its window against the design.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -31,6 +33,8 @@
 #include "geometry/Object2D.h"
 #include "hull/AngleStage.h"
 #include "hull/CurveAreaStage.h"
+#include "hull/DesignTies.h"
+#include "hull/HullRebuild.h"
 #include "hull/ProfileStage.h"
 #include "hull/SeamlineStage.h"
 #include "hull/WaterlineStage.h"
@@ -171,6 +175,16 @@ Stale curveAreaStale(winCurveArea* w, const DesignDict& kd) {
   stepper(out, "ccLeave", w->ccLeave(), leave);
   stepper(out, "ccWaterlineLength", w->ccWaterlineLength(), leave - enter);
   limits(out, "ccLocMaxArea", w->ccLocMaxArea(), CurveAreaStage::LocMaxAreaRange(enter, leave));
+  // The displacement's arrows span the visit's range, which the window keeps,
+  // but they reach the design's value and no lower than the keel strip leaves.
+  const ccTitleAskIntUpDown* d = w->ccDisplacement();
+  const std::int64_t displacement = kd.int64("Displacement_cm3"), least = DesignTies::LeastDisplacement(kd);
+  if (d->minValue < least || d->minValue > displacement || d->maxValue < displacement)
+    out << QStringLiteral("ccDisplacement limits %1..%2, the design holds %3, the keel strip needs at least %4")
+               .arg(d->minValue)
+               .arg(d->maxValue)
+               .arg(displacement)
+               .arg(least);
   fourColumns(out, "cc4Val", w->cc4Val(), kd, "CA_");
   return out;
 }
@@ -230,6 +244,15 @@ Stale crossXStale(winCrossX* w, const DesignDict& kd) {
                  .arg(QString::fromLatin1(key))
                  .arg(pu->currentIndex())
                  .arg(kd.int64(QString::fromLatin1(key)));
+  // Only the sliders of the chosen types show: the arch's two for an arched
+  // deck, the Bezier's for a Bezier deck or side, hollowness for a hollow side.
+  const std::int64_t deck = kd.int64("DeckType"), side = kd.int64("SideType");
+  for (const auto& [slider, shown] :
+       {std::pair{w->slArchFlat(), deck == 1}, std::pair{w->slArchFairCircle(), deck == 1},
+        std::pair{w->slDeckCp(), deck == 2}, std::pair{w->slSideCp(), side == 2}, std::pair{w->slSideHollow(), side == 0}})
+    if (slider->isVisible() != shown)
+      out << slider->objectName() + (shown ? QStringLiteral(" hidden") : QStringLiteral(" shown")) +
+                 QStringLiteral(" for deck type %1, side type %2").arg(deck).arg(side);
   return out;
 }
 
@@ -281,18 +304,33 @@ class EveryControlShowsTheDesign : public AppFixture, public ::testing::WithPara
     }
   }
   // Presses until the design's value under key stops moving (at most max
-  // presses).
-  void pressUntilStill(UpDownArrows* arrows, bool up, Qt::KeyboardModifiers mods, const char* key, int max = 60) {
-    ASSERT_NE(arrows, nullptr);
+  // presses); answers whether it did.
+  bool pressUntilStill(UpDownArrows* arrows, bool up, Qt::KeyboardModifiers mods, const char* key, int max = 60) {
+    if (!arrows) return false;
     std::int64_t before = kd().int64(QString::fromLatin1(key));
     for (int i = 0; i < max; ++i) {
       WindowCheck::pressArrow(arrows, up, mods);
       QApplication::processEvents();
       const std::int64_t now = kd().int64(QString::fromLatin1(key));
-      if (now == before) return;
+      if (now == before) return true;
       before = now;
     }
+    return false;
   }
+  // Presses until the value under key stops moving and asserts that it
+  // stopped strictly inside the arrows' limits: held short of where the
+  // arrows would still have taken it.
+  void pressUntilHeld(const char* stepper, bool up, const char* key, int max = 60) {
+    auto* c = control<ccTitleAskIntUpDown>(stepper);
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(pressUntilStill(c->udChangeVal(), up, Qt::ShiftModifier, key, max)) << key << " never came to rest";
+    const std::int64_t v = kd().int64(QString::fromLatin1(key));
+    if (up)
+      ASSERT_LT(v, c->maxValue) << key << " went to its arrows' limit, held by nothing";
+    else
+      ASSERT_GT(v, c->minValue) << key << " went to its arrows' limit, held by nothing";
+  }
+  std::int64_t at(const char* key) { return kd().int64(QString::fromLatin1(key)); }
   // Presses until the design's value under watched moves (at most max
   // presses); answers whether it did.
   bool pressUntilMoved(UpDownArrows* arrows, bool up, Qt::KeyboardModifiers mods, const char* watched,
@@ -327,11 +365,21 @@ const Case kCases[] = {
        ASSERT_TRUE(t.pressUntilMoved(t.arrowsOf("ccSternSeamHt"), true, Qt::ShiftModifier, "Leave"));
        ASSERT_LT(t.kd().int64("HullEndFlat"), end) << "the flat's end came along with Leave";
      }},
-    {"ProfileLeaveAndBothFlatsPressedTowardEachOther", WindowManager::DeckHullProfile, nullptr,
+    // Each end of the waterline stays kFlatInsideWaterline outside the flat:
+    // pressed toward each other, Enter, the flat's start, Leave and the
+    // flat's end each stop there, short of their arrows' limits, and the
+    // flats' arrow limits follow Enter and Leave.
+    {"ProfileWaterlineEndsAndFlatHeldApart", WindowManager::DeckHullProfile, nullptr,
      [](EveryControlShowsTheDesign& t) {
-       t.pressUntilStill(t.arrowsOf("ccLeave"), false, Qt::ShiftModifier, "Leave");
-       t.pressUntilStill(t.arrowsOf("ccStartFlat"), true, Qt::ShiftModifier, "HullStartFlat");
-       t.pressUntilStill(t.arrowsOf("ccEnter"), true, Qt::ShiftModifier, "Enter");
+       constexpr std::int64_t gap = DesignRanges::kFlatInsideWaterline;
+       t.pressUntilHeld("ccEnter", true, "Enter");
+       ASSERT_EQ(t.at("Enter"), t.at("HullStartFlat") - gap) << "Enter held by the flat's start";
+       t.pressUntilHeld("ccStartFlat", false, "HullStartFlat");
+       ASSERT_EQ(t.at("HullStartFlat"), t.at("Enter") + gap) << "the flat's start held by Enter";
+       t.pressUntilHeld("ccLeave", false, "Leave");
+       ASSERT_EQ(t.at("Leave"), t.at("HullEndFlat") + gap) << "Leave held by the flat's end";
+       t.pressUntilHeld("ccEndFlat", true, "HullEndFlat");
+       ASSERT_EQ(t.at("HullEndFlat"), t.at("Leave") - gap) << "the flat's end held by Leave";
      }},
     {"ProfileDeepDraftRaisesTheDisplacement", WindowManager::DeckHullProfile,
      [](DesignDict& kd) { kd.set("Displacement_cm3", KDValue(10000LL)); },
@@ -340,13 +388,18 @@ const Case kCases[] = {
        t.pressUntilStill(t.arrowsOf("ccDraft"), true, Qt::ShiftModifier, "Draft");
        ASSERT_GT(t.kd().int64("Displacement_cm3"), displacement);
      }},
-    {"ProfileHullShapeGaugesPressedToTheirLimits", WindowManager::DeckHullProfile, nullptr,
+    // "Enter" stays clear of the bow seam's height (EnterSeamBound): pressed
+    // down it is held there, and a higher bow seam raises it.
+    {"ProfileEnterRaisedWithTheBowSeam", WindowManager::DeckHullProfile, nullptr,
      [](EveryControlShowsTheDesign& t) {
-       auto* bow = t.control<ccTwoValues>("cc2ValBow");
-       auto* stern = t.control<ccTwoValues>("cc2ValStern");
-       ASSERT_TRUE(bow && stern);
-       t.pressUntilStill(bow->arrows("udA"), true, Qt::ShiftModifier, "HP_B");
-       t.pressUntilStill(stern->arrows("udB"), false, Qt::ShiftModifier, "HP_S");
+       const auto floor = [&t] { return DesignRanges::EnterSeamBound(t.at("SeamHtBow")); };
+       t.pressUntilHeld("ccEnter", false, "Enter");
+       ASSERT_EQ(t.at("Enter"), floor()) << "Enter held at the bow seam's floor";
+       const std::int64_t enter = t.at("Enter");
+       ASSERT_TRUE(t.pressUntilMoved(t.arrowsOf("ccBowSeamHt"), true, Qt::ShiftModifier, "Enter"))
+           << "Enter did not come along with the bow seam";
+       ASSERT_GT(t.at("Enter"), enter);
+       ASSERT_EQ(t.at("Enter"), floor());
      }},
     {"CurveAreaShorterHullPullsTheWaterlineAndTheLargestSectionIn", WindowManager::CurveArea, nullptr,
      [](EveryControlShowsTheDesign& t) {
@@ -355,41 +408,60 @@ const Case kCases[] = {
        ASSERT_NE(t.kd().int64("Leave"), leave);
        ASSERT_NE(t.kd().int64("LocMaxArea"), loc);
      }},
-    {"CurveAreaLargestSectionAndDisplacementAtTheirLimits", WindowManager::CurveArea, nullptr,
+    // At a deep draft the displacement sits on the least the keel strip
+    // leaves; a longer strip raises it, and with it the displacement's floor.
+    {"CurveAreaLongerHullRaisesTheDisplacement", WindowManager::CurveArea,
+     [](DesignDict& kd) {
+       kd.set("Draft", KDValue(1000LL));
+       kd.set("Displacement_cm3", KDValue(static_cast<long long>(DesignTies::LeastDisplacement(kd))));
+       HullRebuild::FromDesign(kd);
+     },
      [](EveryControlShowsTheDesign& t) {
-       t.pressUntilStill(t.arrowsOf("ccLocMaxArea"), true, Qt::ShiftModifier, "LocMaxArea");
-       t.pressUntilStill(t.arrowsOf("ccDisplacement"), false, Qt::ShiftModifier, "Displacement_cm3");
-       auto* gauge = t.control<ccFourValuesMinimal>("cc4Val");
-       ASSERT_NE(gauge, nullptr);
-       t.pressUntilStill(gauge->arrows("udD"), true, Qt::ShiftModifier, "CA_S");
+       const std::int64_t displacement = t.at("Displacement_cm3");
+       ASSERT_TRUE(t.pressUntilMoved(t.arrowsOf("ccLength"), true, Qt::ShiftModifier, "Displacement_cm3", 3))
+           << "the displacement did not come along with the length";
+       ASSERT_GT(t.at("Displacement_cm3"), displacement);
+       ASSERT_EQ(t.at("Displacement_cm3"), DesignTies::LeastDisplacement(t.kd()));
      }},
-    {"SeamlineWidthHeldOverTheWaterlineAndTheDialTurned", WindowManager::Seamline, nullptr,
+    // The seam is held over the waterline: its width no narrower than the
+    // waterline's by kSeamOverWaterline, its widest point moved no further
+    // than the seam keeps clear of the waterline. The dial is turned on the
+    // way, so its arm and label are read after a tie too.
+    {"SeamlineWidthAndLocationHeldOverTheWaterline", WindowManager::Seamline, nullptr,
      [](EveryControlShowsTheDesign& t) {
-       t.pressUntilStill(t.arrowsOf("ccMaxSeam"), false, Qt::ShiftModifier, "MaxSeamWth");
+       t.pressUntilHeld("ccMaxSeam", false, "MaxSeamWth");
+       ASSERT_GE(t.at("MaxSeamWth"), t.at("MaxWtrWth") + SeamlineStage::kSeamOverWaterline);
        auto* dial = t.control<ccAngle60>("ccSeamAngle");
        ASSERT_NE(dial, nullptr);
        const std::int64_t angle = t.kd().int64("SeamAngleDeg");
        t.press(dial->udAngle(), false, Qt::ShiftModifier, 5);
        ASSERT_NE(t.kd().int64("SeamAngleDeg"), angle);
-       t.pressUntilStill(t.arrowsOf("ccLocMaxSeam"), true, Qt::ShiftModifier, "LocMaxSeamWth");
+       t.pressUntilHeld("ccLocMaxSeam", true, "LocMaxSeamWth");
      }},
-    {"SeamlineGaugePressedToItsLimits", WindowManager::Seamline, nullptr,
+    // A seam end or middle made sharper is held where the seam would pinch
+    // the waterline, short of the gauge's 10.
+    {"SeamlineGaugeHeldOverTheWaterline", WindowManager::Seamline, nullptr,
      [](EveryControlShowsTheDesign& t) {
        auto* gauge = t.control<ccFourValues>("cc4Val");
        ASSERT_NE(gauge, nullptr);
-       t.pressUntilStill(gauge->arrows("udB"), false, Qt::ShiftModifier, "SW_MB");
-       t.pressUntilStill(gauge->arrows("udC"), false, Qt::ShiftModifier, "SW_MS");
+       for (const auto& [arrows, key] : {std::pair{"udA", "SW_B"}, std::pair{"udC", "SW_MS"}}) {
+         ASSERT_TRUE(t.pressUntilStill(gauge->arrows(arrows), false, Qt::ShiftModifier, key)) << key;
+         ASSERT_GT(t.at(key), SeamlineStage::kShape.min) << key << " went to the gauge's limit, held by nothing";
+       }
      }},
     {"WaterlineWidthHeldAtTheSeam", WindowManager::Waterline, nullptr,
      [](EveryControlShowsTheDesign& t) {
-       t.pressUntilStill(t.arrowsOf("ccMaxWaterline"), true, Qt::ShiftModifier, "MaxWtrWth");
-       ASSERT_LT(t.kd().int64("MaxWtrWth"), WaterlineStage::kMaxWidth.max) << "held by the seam, not the arrows";
+       t.pressUntilHeld("ccMaxWaterline", true, "MaxWtrWth");
+       ASSERT_LT(t.at("MaxWtrWth"), t.at("MaxSeamWth")) << "held by the seam";
        t.pressUntilStill(t.arrowsOf("ccLocMaxWaterline"), false, Qt::ShiftModifier, "LocMaxWtrWth");
        auto* gauge = t.control<ccFourValuesMinimal>("cc4Val");
        ASSERT_NE(gauge, nullptr);
-       t.pressUntilStill(gauge->arrows("udB"), true, Qt::ShiftModifier, "WW_MB");
+       ASSERT_TRUE(t.pressUntilStill(gauge->arrows("udB"), true, Qt::ShiftModifier, "WW_MB"));
+       ASSERT_LT(t.at("WW_MB"), WaterlineStage::kShape.max) << "WW_MB held by the seam";
      }},
-    {"CrossXSliderAndTypeChosen", WindowManager::CrossX, nullptr,
+    // No value of this window is tied to another: what follows a press is
+    // which sliders show, the arch's two for an arched deck.
+    {"CrossXArchedDeckBringsItsSliders", WindowManager::CrossX, nullptr,
      [](EveryControlShowsTheDesign& t) {
        auto* side = t.control<SliderNoChange>("slSideCp");
        ASSERT_NE(side, nullptr);
@@ -399,17 +471,29 @@ const Case kCases[] = {
        QApplication::processEvents();
        ASSERT_NE(t.kd().int64("SideBezierShallow"), before);
        auto* deck = t.control<PopUpNoChange>("puDeck");
-       ASSERT_NE(deck, nullptr);
+       auto* arch = t.control<SliderNoChange>("slArchFlat");
+       ASSERT_TRUE(deck && arch);
+       ASSERT_FALSE(arch->isVisible());
        deck->setFocus();
        QTest::keyClick(deck, Qt::Key_Down);
        QApplication::processEvents();
        ASSERT_EQ(t.kd().int64("DeckType"), 1);
+       ASSERT_TRUE(arch->isVisible()) << "the arch's sliders did not come with the arched deck";
      }},
-    {"AngleSideAndBottomPressedToTheirCaps", WindowManager::Angle, nullptr,
+    // The caps follow the draft and the waterline's width: at a deep draft
+    // the side angle is held below the fixed cap.
+    {"AngleSideHeldAtTheCapOfADeepDraft", WindowManager::Angle,
+     [](DesignDict& kd) {
+       kd.set("Draft", KDValue(400LL));
+       HullRebuild::FromDesign(kd);
+     },
      [](EveryControlShowsTheDesign& t) {
        t.press(t.control<UpDownArrows>("udAngSide"), true, Qt::NoModifier, 25);
        t.press(t.control<UpDownArrows>("udAngBottom"), true, Qt::NoModifier, 15);
-       ASSERT_EQ(t.kd().int64("SideAngleDegree"), AngleStage::AngleCaps(t.kd()).side);
+       const AngleStage::Caps caps = AngleStage::AngleCaps(t.kd());
+       ASSERT_EQ(t.at("SideAngleDegree"), caps.side);
+       ASSERT_LT(t.at("SideAngleDegree"), DesignRanges::kSideAngleCap) << "the side angle not held by the draft";
+       ASSERT_EQ(t.at("BottomAngleDegree"), caps.bottom);
      }},
 };
 
