@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <QTreeWidget>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -35,6 +36,7 @@
 #include "hull/CurveAreaStage.h"
 #include "hull/DesignTies.h"
 #include "hull/HullRebuild.h"
+#include "hull/ProfileDeckEdit.h"
 #include "hull/ProfileStage.h"
 #include "hull/SeamlineStage.h"
 #include "hull/WaterlineStage.h"
@@ -162,6 +164,15 @@ Stale profileStale(winProfile* w, const DesignDict& kd) {
     out << QStringLiteral("no FlatBottom line");
   }
   waterlineEnds(out, c, kd);
+  // The deck point list: the movable nodes at the heights their dots stand
+  // at (a seam press moves the end ones).
+  QStringList rows, nodes;
+  for (int i = 0; i < w->lbDeckPts()->topLevelItemCount(); ++i)
+    rows << w->lbDeckPts()->topLevelItem(i)->text(0) + QLatin1Char('/') + w->lbDeckPts()->topLevelItem(i)->text(1);
+  for (size_t k = 2; k + 2 < w->apDeckNode.size(); ++k)
+    nodes << ProfileDeckEdit::CentimetreText(w->apDeckNode[k].x) + QLatin1Char('/') +
+                 ProfileDeckEdit::CentimetreText(w->apDeckNode[k].y);
+  if (rows != nodes) out << QStringLiteral("the deck list reads %1, the dots %2").arg(rows.join(' '), nodes.join(' '));
   return out;
 }
 
@@ -283,6 +294,7 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class EveryControlShowsTheDesign : public AppFixture, public ::testing::WithParamInterface<Case> {
  public:
+  using AppFixture::front;
   using AppFixture::kd;
 
   template <class T>
@@ -381,12 +393,18 @@ const Case kCases[] = {
        t.pressUntilHeld("ccEndFlat", true, "HullEndFlat");
        ASSERT_EQ(t.at("HullEndFlat"), t.at("Leave") - gap) << "the flat's end held by Leave";
      }},
-    {"ProfileDeepDraftRaisesTheDisplacement", WindowManager::DeckHullProfile,
-     [](DesignDict& kd) { kd.set("Displacement_cm3", KDValue(10000LL)); },
+    // The deck's first dot keeps 10 mm over the bow seam: a seam raised past
+    // it lifts the dot, and the deck list must read the height it is drawn at.
+    {"ProfileBowSeamLiftsTheFirstDeckDot", WindowManager::DeckHullProfile, nullptr,
      [](EveryControlShowsTheDesign& t) {
-       const std::int64_t displacement = t.kd().int64("Displacement_cm3");
-       t.pressUntilStill(t.arrowsOf("ccDraft"), true, Qt::ShiftModifier, "Draft");
-       ASSERT_GT(t.kd().int64("Displacement_cm3"), displacement);
+       auto* w = qobject_cast<winProfile*>(t.front());
+       ASSERT_NE(w, nullptr);
+       ASSERT_GT(w->apDeckNode.size(), 4u);
+       const double first = w->apDeckNode[2].y;
+       for (int i = 0; i < 20 && w->apDeckNode[2].y == first; ++i)
+         t.press(t.arrowsOf("ccBowSeamHt"), true, Qt::ShiftModifier, 1);
+       ASSERT_GT(w->apDeckNode[2].y, first) << "the first deck dot did not follow the bow seam";
+       ASSERT_EQ(w->apDeckNode[2].y, t.kd().dbl("SeamHtBow") + 10.0);
      }},
     // "Enter" stays clear of the bow seam's height (EnterSeamBound): pressed
     // down it is held there, and a higher bow seam raises it.
