@@ -87,8 +87,33 @@ void BM_PressHeldSeamLocation(benchmark::State& state) {
   }
 }
 
-// The whole opening check on a design that needs nothing.
+// The whole opening check on a design that needs nothing and that the check
+// has not seen: the press rules keep the parts of the hull they sampled
+// between tries, so the design changes every iteration. The stern's seam
+// height, a key of both the keel line and the seam, alternates between the
+// design's and one millimetre lower (brought into range once, beforehand),
+// so every iteration samples the keel strip and the seam afresh.
 void BM_OpeningCheck(benchmark::State& state) {
+  const DesignDict a = DesignOf(state.range(0));
+  DesignDict b = a;
+  b.set(QStringLiteral("SeamHtStern"), KDValue(static_cast<long long>(a.int64("SeamHtStern") - 1)));
+  DesignTies::BringIntoRange(b);
+  DesignDict again = b;
+  if (!DesignTies::BringIntoRange(again).isEmpty()) {
+    state.SkipWithError("the lowered seam needs more than one check");
+    return;
+  }
+  bool other = false;
+  for (auto _ : state) {
+    DesignDict d = other ? b : a;
+    other = !other;
+    benchmark::DoNotOptimize(DesignTies::BringIntoRange(d));
+  }
+}
+
+// The same check on the design it checked last, its parts kept: what a
+// stage's leave pays after a press has tried the design it leaves.
+void BM_OpeningCheckSeen(benchmark::State& state) {
   const DesignDict kd = DesignOf(state.range(0));
   for (auto _ : state) {
     DesignDict d = kd;
@@ -104,3 +129,4 @@ BENCHMARK(BM_PressSternSeamHeight)->Arg(5000)->Arg(15000)->Unit(benchmark::kMill
 BENCHMARK(BM_PressWaterlineWidth)->Arg(5000)->Arg(15000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PressHeldSeamLocation)->Arg(5000)->Arg(15000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpeningCheck)->Arg(5000)->Arg(15000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpeningCheckSeen)->Arg(5000)->Arg(15000)->Unit(benchmark::kMillisecond);
