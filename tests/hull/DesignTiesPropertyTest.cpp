@@ -12,16 +12,18 @@
 // angles must keep their caps; and a save and an open must give the design
 // back unchanged. Within a visit, a press followed by the opposite presses
 // that bring its control back (none held, none at a limit) must give the
-// design back exactly, and a press within its limits that is not held must
-// move its value. After every leave the deck must hold the points the stage
+// design back exactly; a press within its limits must move its value to the
+// one wanted unless held, and a held press must stop at the last value on
+// its rule's grid toward the one wanted that keeps the design sound. After
+// every leave the deck must hold the points the stage
 // found and the designer's own dot edits, less those at or past the stern,
 // and the message must name exactly the values whose whole stored value
 // differs from the stage's entry, but those the designer pressed.
 //
 // RapidCheck shrinks a failing run to a short one. RC_PARAMS sets the number
 // of runs ("max_success=2000"), the seed, or a failure to reproduce; without
-// it a bounded number runs from a fixed seed (scripts/property.sh runs
-// many).
+// it the test command makes 80 runs from a fixed seed (scripts/property.sh
+// makes many).
 #include <gtest/gtest.h>
 #include <rapidcheck.h>
 
@@ -61,10 +63,15 @@ using DesignRanges::Range;
 
 // Without RC_PARAMS: this many runs of at most this size (RapidCheck's
 // max_size; the largest run makes up to 9 visits of up to 9 presses), so the
-// sanitizer build stays well under half a minute.
-constexpr int kBoundedRuns = 12;
+// sanitizer build stays under a minute on two cores. At this seed the runs
+// catch each press rule we broke on purpose (the leave without its opening
+// check, a press from the design as it stands rather than the visit's base,
+// values compared as shown, the seam's excess ignored, the designer's own
+// presses named, deck points past the stern dropped for good, a held press
+// that never steps back from where it was); a new seed must do the same.
+constexpr int kBoundedRuns = 80;
 constexpr int kBoundedSize = 60;
-constexpr std::uint64_t kBoundedSeed = 20261217;
+constexpr std::uint64_t kBoundedSeed = 235;
 
 // ---- the commands ----
 
@@ -228,12 +235,19 @@ void showValue(const Visit& v, std::ostream& os) {
 }
 
 rc::Gen<Press> PressOn(Stage stage) {
+  // The deck's dots are dragged and dropped as often as two of the
+  // profile's arrows are pressed.
   std::vector<Control> controls;
   for (const ControlRow& r : kControls)
-    if (r.stage == stage) controls.push_back(r.control);
+    if (r.stage == stage) controls.insert(controls.end(), IsDeckDot(r.control) ? 2 : 1, r.control);
   // The run's size sets how many visits and presses there are; a press
   // itself is drawn from its whole range at every size.
   const auto whole = [](int min, int max) { return rc::gen::resize(100, rc::gen::inRange(min, max)); };
+  // A dot is dropped or dragged anywhere, and now and then to the very edge
+  // of where it may go (a drag box clamps a mouse let go beyond it): a seam
+  // pressed below the waterline, or a long hull's tall canvas, lets it go
+  // past the deck's heights.
+  const rc::Gen<int> at = rc::gen::weightedOneOf<int>({{3, whole(0, 1001)}, {1, rc::gen::element(0, 1000)}});
   // Mostly a few presses, now and then a hold, and seldom one long enough
   // to cross a control's whole range (the length from 300 to 15000 mm
   // takes 294 presses with Shift).
@@ -243,20 +257,27 @@ rc::Gen<Press> PressOn(Stage stage) {
                                rc::gen::set(&Press::up, rc::gen::arbitrary<bool>()),
                                rc::gen::set(&Press::key, rc::gen::element(Key::Plain, Key::Shift, Key::Alt)),
                                rc::gen::set(&Press::column, whole(0, 4)), rc::gen::set(&Press::times, times),
-                               rc::gen::set(&Press::at0, whole(0, 1001)),
-                               rc::gen::set(&Press::at1, whole(0, 1001)),
-                               rc::gen::set(&Press::at2, whole(0, 1001)),
+                               rc::gen::set(&Press::at0, at),
+                               rc::gen::set(&Press::at1, at),
+                               rc::gen::set(&Press::at2, at),
                                rc::gen::set(&Press::back, rc::gen::weightedElement<bool>({{3, false}, {1, true}})));
 }
 
+// A visit makes at least one press. The profile, with the most controls and
+// the deck dots, is opened most, the angles and the cross-section, which
+// hold few ties, least.
 rc::Gen<Visit> AnyVisit() {
   return rc::gen::mapcat(
-      rc::gen::element(Stage::CurveArea, Stage::Profile, Stage::Seamline, Stage::Waterline, Stage::Angle,
-                       Stage::CrossX),
+      rc::gen::weightedElement<Stage>({{2, Stage::CurveArea},
+                                       {3, Stage::Profile},
+                                       {2, Stage::Seamline},
+                                       {2, Stage::Waterline},
+                                       {1, Stage::Angle},
+                                       {1, Stage::CrossX}}),
       [](Stage s) {
         return rc::gen::build<Visit>(
             rc::gen::set(&Visit::stage, rc::gen::just(s)),
-            rc::gen::set(&Visit::presses, rc::gen::container<std::vector<Press>>(PressOn(s))));
+            rc::gen::set(&Visit::presses, rc::gen::nonEmpty(rc::gen::container<std::vector<Press>>(PressOn(s)))));
       });
 }
 
@@ -279,6 +300,40 @@ constexpr Steps kLocationSteps{10, 50, 10};
 constexpr Steps kSeamAngleSteps{1, 4, 1};
 // The cross-section sliders: a line step of 1, a page step of 20 (Shift).
 constexpr Steps kSliderSteps{1, 20, 1};
+
+// The grid a press rule searches for the value it holds at, from the value
+// before the press; 0 where the rule takes the whole press or none of it (a
+// hull profile gauge writes both its columns at once).
+std::int64_t RuleGrid(Control c) {
+  switch (c) {
+    case Control::Displacement:
+      return 1000;
+    case Control::Length:
+    case Control::LocMaxArea:
+    case Control::FlatStart:
+    case Control::FlatEnd:
+    case Control::Enter:
+    case Control::Leave:
+    case Control::Draft:
+    case Control::BowSeamHeight:
+    case Control::SternSeamHeight:
+    case Control::LocMaxSeamWidth:
+      return 10;
+    case Control::LocMaxWaterlineWidth:
+      return WaterlineStage::kLocationGrid;
+    case Control::MaxSeamWidth:
+      return 2;
+    case Control::MaxWaterlineWidth:
+      return WaterlineStage::kWidthGrid;
+    case Control::WaterlineShapes:
+      return WaterlineStage::kShapeGrid;
+    case Control::BowHullShapes:
+    case Control::SternHullShapes:
+      return 0;
+    default:
+      return 1;
+  }
+}
 
 // A stepper: the up arrow holds at the maximum, the down arrow at the
 // minimum (each applies only its own limit).
@@ -584,11 +639,14 @@ class StageSession {
   }
 
   // One press; answers whether its control moved by a whole step, neither
-  // held nor at a limit. A press within the rule's range that leaves its
-  // value where it was must be one the rule holds: the value wanted, with
-  // the tied values brought along from the visit's base, would be taken
-  // back by a tie, make the waterline cross the seam further or leave a
-  // hull that cannot be built.
+  // held nor at a limit. A press within the rule's range whose value lands
+  // short of the value wanted must be one the rule holds, and stop at the
+  // last sound value on the rule's grid from the value before toward the
+  // value wanted: that value is sound (the value before is the design as
+  // it stands) and the next one on the grid is not. A value is unsound
+  // when, with the tied values brought along from the visit's base, a tie
+  // would take it back, the waterline would cross the seam further or the
+  // hull could not be built.
   bool Step(const Press& p) {
     const std::optional<Target> t = TargetOf(p);
     const DesignDict before = kd();
@@ -599,17 +657,31 @@ class StageSession {
       for (const QString& key : t->keys)
         if (!pressedKeys_.contains(key)) pressedKeys_ << key;
     const std::int64_t wanted = t->range.clamp(t->wanted);
+    const std::int64_t toward = wanted > t->before ? 1 : -1;
+    const bool held = wanted != t->before && (after - t->before) * toward >= 0 && (wanted - after) * toward > 0;
     // The length's press moves the stern end of the waterline by its own
     // rule: the value alone tells nothing of it.
     // A press held over and over leaves the same design: judged once.
     const bool judged = lastHeld_ && lastHeld_->first == before && lastHeld_->second == wanted;
-    if (p.control != Control::Length && after == t->before && wanted != t->before && !judged) {
+    if (p.control != Control::Length && held && !judged) {
       lastHeld_.emplace(before, wanted);
-      if (SoundAt(before, *t, wanted))
-      faults << QStringLiteral("a press of %1 from %2 to %3 within its limits, that nothing holds, did not move it")
-                    .arg(t->keys[0])
-                    .arg(t->before)
-                    .arg(wanted);
+      const std::int64_t grid = RuleGrid(p.control);
+      const std::int64_t next =
+          grid == 0 ? wanted : toward > 0 ? std::min(after + grid, wanted) : std::max(after - grid, wanted);
+      if (after != t->before && !SoundAt(before, *t, after))
+        faults << QStringLiteral("a press of %1 from %2 to %3 was held at %4, which is not sound")
+                      .arg(t->keys[0])
+                      .arg(t->before)
+                      .arg(wanted)
+                      .arg(after);
+      else if (SoundAt(before, *t, next))
+        faults << QStringLiteral("a press of %1 from %2 to %3 within its limits was held at %4, short of %5 that "
+                                 "nothing holds")
+                      .arg(t->keys[0])
+                      .arg(t->before)
+                      .arg(wanted)
+                      .arg(after)
+                      .arg(next);
     }
     return t->wholeStep && after == t->wanted;
   }
@@ -700,8 +772,11 @@ class StageSession {
       faults << QStringLiteral("the deck lost or gained points: %1 kept of %2 expected")
                     .arg(ProfileStage::DeckPtsText(kept), ProfileStage::DeckPtsText(expected));
 
+    // Each line begins with its key; a key may be named on several lines
+    // (one per deck point), and counts once, where it is first named.
     QStringList named;
     for (const QString& line : message.split(QLatin1Char('\n')).mid(1)) named << line.section(QStringLiteral(": "), 0, 0);
+    named.removeDuplicates();
     const KDValue designerDeck(edited ? ProfileDeckEdit::DeckNodesText(placedDeck_) : QString());
     QStringList wanted;
     for (const auto& [key, value] : d) {
@@ -1107,8 +1182,9 @@ TEST(DesignTiesProperty, EveryStagePressLeavesADesignTheOpeningCheckAccepts) {
   using namespace rc::detail;
   const auto property = [] {
     const Start start = *rc::gen::element(Start::Tutor, Start::NewDesign);
-    // Up to 15 visits of up to 15 presses each at the largest size.
-    const auto visits = *rc::gen::scale(0.15, rc::gen::container<std::vector<Visit>>(AnyVisit()));
+    // At least one visit; up to 15 visits of up to 15 presses each at
+    // RapidCheck's largest size (100).
+    const auto visits = *rc::gen::scale(0.15, rc::gen::nonEmpty(rc::gen::container<std::vector<Visit>>(AnyVisit())));
     OneRun(start, visits);
   };
   TestMetadata metadata;
