@@ -312,8 +312,7 @@ struct AreaResult {
   std::int64_t peak = 0, centre = 0;
 };
 
-AreaResult computeAreas(const AreaKeys& k, const std::vector<std::int64_t>& keel, const Slab& slab,
-                        std::int64_t previousPeak) {
+AreaResult computeAreas(const AreaKeys& k, const std::vector<std::int64_t>& keel, const Slab& slab) {
   const std::int64_t volume = k.displacement * 1000;
   const std::int64_t net = volume - slab.volume;
   if (net <= 0)
@@ -322,9 +321,12 @@ AreaResult computeAreas(const AreaKeys& k, const std::vector<std::int64_t>& keel
                .arg(double(slab.volume) / 1000.0));
   const double dB = 100.0 / k.b, dMB = 100.0 / k.mb, dMS = 100.0 / k.ms, dS = 100.0 / k.s;
   const double s1 = std::fabs(double(keel[size_t(k.locMax)]) / 100.0) * 2.0;
-  double p = (previousPeak >= 10 ? double(previousPeak) : 100000.0) - s1;
-  // The provisional peak only sets the unscaled height and is scaled out;
-  // a non-positive one would zero the sum, so any positive height serves.
+  // The provisional peak only sets the unscaled height and is scaled out,
+  // but not to the last bit: one taken from the previous fill's peak would
+  // round a station now and then the other way than a fresh build of the
+  // same design does. So it is always the first fill's; a non-positive one
+  // would zero the sum, so any positive height serves.
+  double p = 100000.0 - s1;
   if (!(p > 0.0)) p = 100000.0;
   const auto n = size_t(k.length);
   std::vector<double> w(n + 1, 0.0);
@@ -576,7 +578,7 @@ namespace {
 void fillCurveArea(const AreaKeys& ak, const KeelKeys& kk) {
   std::vector<std::int64_t> keel = sampleKeel(kk);
   Slab slab = computeSlab(keel, kk.enter, kk.leave, kk.length);
-  AreaResult r = computeAreas(ak, keel, slab, maxUnderwaterCrossX_Area);
+  AreaResult r = computeAreas(ak, keel, slab);
   htHP = std::move(keel);
   uwHalfSlab = std::move(slab.half);
   slabVolumeBothSides = slab.volume;
@@ -627,7 +629,7 @@ WholeHull sampleWholeHull(const DesignDict& design, bool fallbackLog) {
   WholeHull h{readKeel(design, true, fallbackLog), {}, {}, {}, {}, {}, {}};
   h.keelLine = sampleKeel(h.keel);
   h.slab = computeSlab(h.keelLine, h.keel.enter, h.keel.leave, h.keel.length);
-  h.areas = computeAreas(area, h.keelLine, h.slab, maxUnderwaterCrossX_Area);
+  h.areas = computeAreas(area, h.keelLine, h.slab);
   h.deck = sampleDeck(design);
   h.seam = sampleSeam(design);
   h.waterline = SampleWaterline(design);
@@ -733,7 +735,7 @@ void TrialSampler::CheckDeck(const DesignDict& design) {
 void TrialSampler::CheckAreas(const DesignDict& design) {
   if (parts_->areasStamp.same(design, ChangeDetector::GroupKeys(ChangeDetector::Group::uwA))) return;
   parts_->keel(design);
-  computeAreas(readArea(design, true), parts_->keelLine, parts_->slab, maxUnderwaterCrossX_Area);
+  computeAreas(readArea(design, true), parts_->keelLine, parts_->slab);
   parts_->areasStamp.kept = true;
 }
 

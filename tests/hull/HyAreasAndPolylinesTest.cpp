@@ -53,13 +53,43 @@ INSTANTIATE_TEST_SUITE_P(
                       AreaDesign{"PeakAtBowEnd", {{"LocMaxArea", 229}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The areas are the design's alone, to the last unit: whatever peak the
+// previous fill left, a fill gives what a fresh build gives, so the hull a
+// stage leaves is the one the design rebuilds to. The long hull is one a
+// property run left with one station a unit off after a fill whose previous
+// peak was 1567031.
 TEST_F(HyAreas, AreasDoNotDependOnThePreviousPeak) {
-  ASSERT_TRUE(Hy::FillCurveArea(kd));
-  const auto first = Hy::uwA;
-  const auto centre = Hy::centerBuoyHy;
-  ASSERT_TRUE(Hy::FillCurveArea(kd));  // starts from the stored peak this time
-  for (size_t k = 0; k < first.size(); ++k) ASSERT_NEAR(double(Hy::uwA[k]), double(first[k]), 1.0) << k;
-  EXPECT_EQ(Hy::centerBuoyHy, centre);
+  DesignDict light = kd, heavy = kd, found = kd;
+  light.set("Displacement_cm3", 90000);
+  heavy.set("Displacement_cm3", 210000);
+  const std::pair<const char*, KDValue> longHull[] = {
+      {"Length", 13050},
+      {"Leave", 13017},
+      {"Displacement_cm3", 118000},
+      {"LocMaxArea", 2650},
+      {"HullStartFlat", 500},
+      {"HullEndFlat", 4760},
+      {"CP_HullBowY", 165.0},
+      {"CP_HullEnterY", 140.77510515055005},
+      {"CP_HullLeaveX", 13026.357229393125},
+      {"CP_HullLeaveY", 90.0},
+      {"CP_HullSternX", 13041.0},
+      {"CP_HullSternY", 90.0},
+  };
+  for (const auto& [key, value] : longHull) found.set(key, value);
+  for (const DesignDict& d : {kd, light, heavy, found}) {
+    Hy::ClearAll();
+    ASSERT_TRUE(Hy::FillCurveArea(d));
+    const auto fresh = Hy::uwA;
+    const auto centre = Hy::centerBuoyHy;
+    for (const std::int64_t previous : {std::int64_t{10}, std::int64_t{1567031}, std::int64_t{2900000}}) {
+      Hy::maxUnderwaterCrossX_Area = previous;
+      ASSERT_TRUE(Hy::FillCurveArea(d));
+      EXPECT_EQ(Hy::uwA, fresh) << d.int64("Length") << " mm, " << d.int64("Displacement_cm3") << " cm³ after a peak of "
+                                << previous;
+      EXPECT_EQ(Hy::centerBuoyHy, centre);
+    }
+  }
 }
 
 TEST_F(HyAreas, CentreOfBuoyancyIsTheAreaCentroid) {
