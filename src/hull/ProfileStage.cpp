@@ -131,6 +131,16 @@ std::int64_t ApplyDraft(DesignDict& kd, std::int64_t pressed, DesignTies::Brough
 std::int64_t ApplySeamHeight(DesignDict& kd, bool bow, std::int64_t pressed, DesignTies::BroughtAlong* noted) {
   return press(kd, bow ? "SeamHtBow" : "SeamHtStern", kSeamHeight.clamp(pressed), 10, noted);
 }
+void FillSeamCurves(DesignDict& kd) {
+  Hy::FillBirdSideSeamline(kd);
+  Hy::FillDeckProfile(kd);
+  Hy::FillHullProfile(kd);
+  // These arrays now stand for the design of this press, which a later press
+  // may take back to the one the fingerprints were stored for: forgotten,
+  // they are refilled from the design the stage leaves.
+  for (Group g : {Group::smB, Group::smS, Group::htDP, Group::htHP}) ChangeDetector::LastStored(g).clear();
+}
+
 void ApplyHullShapes(DesignDict& kd, bool bow, std::int64_t a, std::int64_t b, DesignTies::BroughtAlong* noted) {
   // Both columns are written whichever was pressed.
   const QString first = QString::fromLatin1(bow ? "HP_B" : "HP_MS");

@@ -69,6 +69,11 @@ std::int64_t ApplyLeave(DesignDict& kd, std::int64_t pressed, DesignTies::Brough
 // the stern) within kHullProfileShape, by the same rules.
 std::int64_t ApplyDraft(DesignDict& kd, std::int64_t pressed, DesignTies::BroughtAlong* noted = nullptr);
 std::int64_t ApplySeamHeight(DesignDict& kd, bool bow, std::int64_t pressed, DesignTies::BroughtAlong* noted = nullptr);
+// What the window redraws after a seam height's press: the seam, the deck
+// and the keel line refilled from the design as it stands (with "SeamHtLow"),
+// and their fingerprints forgotten, so the write-back refills them from the
+// design left even when later presses take it back to the stage's entry.
+void FillSeamCurves(DesignDict& kd);
 void ApplyHullShapes(DesignDict& kd, bool bow, std::int64_t a, std::int64_t b, DesignTies::BroughtAlong* noted = nullptr);
 
 // A hull-profile shape value after one arrow press of step (signed; 5, 1

@@ -10,6 +10,7 @@
 #include "hull/ChangeDetector.h"
 #include "hull/CurveAreaStage.h"
 #include "hull/HullRebuild.h"
+#include "hull/DesignTies.h"
 #include "hull/ProfileStage.h"
 #include "hull/UWXS.h"
 
@@ -312,6 +313,28 @@ TEST_F(ProfileWriteBack, SeamHeightRefillsDeckSeamAndKeel) {
   EXPECT_NE(Hy::htDP, htDP);
   EXPECT_NE(Hy::htHP, htHP);
   for (ChangeDetector::Group g : ChangeDetector::kAllGroups) EXPECT_FALSE(ChangeDetector::IsGroupChanged(kd, g));
+}
+
+// A seam pressed and back refills the keel line for the designs between;
+// a flat then pressed back to where it was leaves the design the stage
+// found. The write-back still leaves every array as the design builds it.
+TEST_F(ProfileWriteBack, ArraysASeamPressRefilledAreTheDesignsAfterThePressesComeBack) {
+  DesignTies::BroughtAlong visit;
+  visit.Begin(kd);
+  ProfileStage::ApplyFlatStart(kd, kd.int64("HullStartFlat") - 20, &visit);
+  for (const std::int64_t seam : {kd.int64("SeamHtStern") - 10, kd.int64("SeamHtStern")}) {
+    ProfileStage::ApplySeamHeight(kd, false, seam, &visit);
+    ProfileStage::FillSeamCurves(kd);
+  }
+  ProfileStage::ApplyFlatStart(kd, kd.int64("HullStartFlat") + 20, &visit);
+  ProfileStage::WriteBack(kd, kd.text("DeckPts"), true);
+  const Hy::HullSamples built = Hy::SampleAll(kd);
+  EXPECT_EQ(Hy::htHP, built.htHP);
+  EXPECT_EQ(Hy::htDP, built.htDP);
+  EXPECT_EQ(Hy::smS, built.smS);
+  EXPECT_EQ(Hy::smB, built.smB);
+  EXPECT_EQ(Hy::uwA, built.uwA);
+  EXPECT_TRUE(recorder.reports.isEmpty());
 }
 
 TEST_F(ProfileWriteBack, DeckDipIsLiftedByHeightsOnly) {

@@ -442,9 +442,7 @@ void winProfile::SeamHeightChanged(bool bow) {
   // A seam at either end bounds the waterline's end there, and through it
   // the flat: the controls and markers of all of them show the design.
   ShowDesign();
-  Hy::FillBirdSideSeamline(kd);
-  Hy::FillDeckProfile(kd);
-  Hy::FillHullProfile(kd);
+  ProfileStage::FillSeamCurves(kd);
   CloneDeckProfileToFade(60.0, Color(0xA0A0A0));
   FollowSeams();
   deckEdited_ = true;
