@@ -561,7 +561,10 @@ class StageSession {
         return stepper("LocMaxArea", kLocMaxAreaSteps, r, r);
       }
       case Control::Displacement:
-        return stepper("Displacement_cm3", kDisplacementSteps, displacement_, CurveAreaStage::DisplacementLimits(d));
+        // The arrows keep the visit's range, their floor following the keel
+        // strip's as a longer hull raises it.
+        return stepper("Displacement_cm3", kDisplacementSteps, CurveAreaStage::DisplacementLimits(d, displacement_),
+                       CurveAreaStage::DisplacementLimits(d));
       case Control::AreaShapes:
         return column(area, kAreaGaugeSteps, DesignRanges::kCurveAreaShape);
       case Control::FlatStart:
@@ -854,9 +857,7 @@ class StageSession {
         ProfileStage::ApplySeamHeight(d, p.control == Control::BowSeamHeight, v, noted);
         // The window redraws the seam and the deck from the hull and moves
         // the deck's ends with the seams.
-        Hy::FillBirdSideSeamline(d);
-        Hy::FillDeckProfile(d);
-        Hy::FillHullProfile(d);
+        ProfileStage::FillSeamCurves(d);
         FollowSeams();
         deckEdited_ = true;
         break;
@@ -986,7 +987,8 @@ class StageSession {
   bool pressed_ = false;
   DesignTies::BroughtAlong noted_;
   // The limits arrows take when their window opens and keep for the visit
-  // (the largest section's follow the waterline's ends press by press).
+  // (the largest section's follow the waterline's ends press by press, the
+  // displacement's floor the keel strip's).
   Range displacement_, flatStart_, flatEnd_, enter_, leave_, locMaxSeam_, locMaxWaterline_;
   // The profile window's deck nodes, read from the design when it opens,
   // and its canvas.
