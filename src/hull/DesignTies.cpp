@@ -6,7 +6,7 @@
 #include <limits>
 #include <optional>
 
-#include "design/ChangeLines.h"
+#include "hull/ChangeLines.h"
 #include "design/DesignRanges.h"
 #include "hull/HullRebuild.h"
 #include "hull/Hy.h"
@@ -95,25 +95,9 @@ std::optional<std::int64_t> buildableExcess(const DesignDict& kd) {
 
 bool isFreeText(const QString& key) { return key == QLatin1String("DesignNote") || key == QLatin1String("Designer"); }
 
-// The numbers of a point list, for comparing two lists whatever their
-// spacing; nothing when a piece is no number.
-std::optional<std::vector<double>> deckNumbers(const KDValue* v) {
-  if (!v || !v->isText()) return std::nullopt;
-  std::vector<double> out;
-  const QString text = v->toText();
-  if (text.trimmed().isEmpty()) return out;
-  for (const QString& piece : text.split(QLatin1Char(','))) {
-    bool ok = false;
-    const double d = piece.trimmed().toDouble(&ok);
-    if (!ok) return std::nullopt;
-    out.push_back(d);
-  }
-  return out;
-}
-
 bool sameStored(const QString& key, const KDValue* a, const KDValue* b) {
   if (key == kDeckPts) {
-    const auto x = deckNumbers(a), y = deckNumbers(b);
+    const auto x = ChangeLines::DeckNumbers(a), y = ChangeLines::DeckNumbers(b);
     if (x && y) return *x == *y;
   }
   return SameValue(a, b);

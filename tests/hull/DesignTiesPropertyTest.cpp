@@ -68,7 +68,8 @@ using DesignRanges::Range;
 // check, a press from the design as it stands rather than the visit's base,
 // values compared as shown, the seam's excess ignored, the designer's own
 // presses named, deck points past the stern dropped for good, a held press
-// that never steps back from where it was); a new seed must do the same.
+// that never steps back from where it was, a long deck cut until the two
+// sides of its line read the same); a new seed must do the same.
 constexpr int kBoundedRuns = 80;
 constexpr int kBoundedSize = 60;
 constexpr std::uint64_t kBoundedSeed = 235;
@@ -777,8 +778,14 @@ class StageSession {
 
     // Each line begins with its key; a key may be named on several lines
     // (one per deck point), and counts once, where it is first named.
+    // A line shows what differs: its two sides never read the same.
     QStringList named;
-    for (const QString& line : message.split(QLatin1Char('\n')).mid(1)) named << line.section(QStringLiteral(": "), 0, 0);
+    for (const QString& line : message.split(QLatin1Char('\n')).mid(1)) {
+      named << line.section(QStringLiteral(": "), 0, 0);
+      const QStringList sides = line.section(QStringLiteral(": "), 1).split(QStringLiteral(" \u2192 "));
+      if (sides.size() == 2 && sides[0] == sides[1])
+        faults << QStringLiteral("the leave's line reads the same on both sides: %1").arg(line);
+    }
     named.removeDuplicates();
     const KDValue designerDeck(edited ? ProfileDeckEdit::DeckNodesText(placedDeck_) : QString());
     QStringList wanted;

@@ -1,4 +1,4 @@
-#include "design/ChangeLines.h"
+#include "hull/ChangeLines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "design/DesignRanges.h"
+#include "hull/ProfileDeckEdit.h"
+#include "util/Point.h"
 
 namespace ChangeLines {
 
@@ -53,43 +55,41 @@ QString partOf(const Side& s, size_t first, size_t last, size_t keep) {
     --through;
   const bool cutAtEnd = through < n;
   const qsizetype to = cutAtEnd ? s.pieces[through].begin : s.text.size();
-  return (first > 0 ? kEllipsis : QString()) + s.text.mid(from, to - from) + (cutAtEnd ? kEllipsis : QString());
+  return (first > 0 ? kEllipsis : QString()) + s.text.mid(from, to - from) +
+         (cutAtEnd ? kEllipsis : QString());
 }
+
+// Millimetres in centimetres, as the profile's deck list shows them.
+QString cm(double mm) { return ProfileDeckEdit::CentimetreText(mm); }
 
 QString quoted(const KDValue* v, const QString& part) {
   return v && v->isText() ? QLatin1Char('"') + part + QLatin1Char('"') : part;
 }
 
-// Millimetres as centimetres, as few decimals as the value needs.
-QString cm(double mm) {
-  QString t = QString::number(mm / 10.0, 'f', 3);
-  while (t.endsWith(QLatin1Char('0'))) t.chop(1);
-  if (t.endsWith(QLatin1Char('.'))) t.chop(1);
-  return t == QLatin1String("-0") ? QStringLiteral("0") : t;
-}
-
-struct DeckPoint {
-  double x, y;
-};
-
 // A deck text's points; nothing when it is no list of number pairs.
-std::optional<std::vector<DeckPoint>> pointsOf(const KDValue* v) {
-  if (!v || !v->isText()) return std::nullopt;
-  const QString text = v->toText();
-  std::vector<DeckPoint> out;
-  if (text.trimmed().isEmpty()) return out;
-  const QStringList pieces = text.split(QLatin1Char(','));
-  if (pieces.size() % 2 != 0) return std::nullopt;
-  for (qsizetype i = 0; i + 1 < pieces.size(); i += 2) {
-    bool okX = false, okY = false;
-    const double x = pieces[i].trimmed().toDouble(&okX), y = pieces[i + 1].trimmed().toDouble(&okY);
-    if (!okX || !okY || !std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
-    out.push_back({x, y});
-  }
+std::optional<std::vector<Point>> pointsOf(const KDValue* v) {
+  const auto numbers = DeckNumbers(v);
+  if (!numbers || numbers->size() % 2 != 0) return std::nullopt;
+  std::vector<Point> out;
+  for (size_t i = 0; i + 1 < numbers->size(); i += 2) out.push_back({(*numbers)[i], (*numbers)[i + 1]});
   return out;
 }
 
 }  // namespace
+
+std::optional<std::vector<double>> DeckNumbers(const KDValue* v) {
+  if (!v || !v->isText()) return std::nullopt;
+  std::vector<double> out;
+  const QString text = v->toText();
+  if (text.trimmed().isEmpty()) return out;
+  for (const QString& piece : text.split(QLatin1Char(','))) {
+    bool ok = false;
+    const double d = piece.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(d)) return std::nullopt;
+    out.push_back(d);
+  }
+  return out;
+}
 
 QString Value(const QString& key, const KDValue* before, const KDValue* now) {
   const QString head = key + QStringLiteral(": ");
@@ -141,16 +141,19 @@ QStringList Deck(const QString& key, const KDValue* before, const KDValue* now, 
     }
   QStringList out;
   const QString head = key + QStringLiteral(": deck point at ");
-  const auto at = [](const DeckPoint& pt) { return cm(pt.x) + QStringLiteral(" cm, ") + cm(pt.y) + QStringLiteral(" cm high"); };
+  const auto at = [](const Point& pt) {
+    return cm(pt.x) + QStringLiteral(" cm, ") + cm(pt.y) + QStringLiteral(" cm high");
+  };
   size_t i = 0, j = 0;
   while (i < n || j < m) {
     if (i < n && j < m) {
-      const DeckPoint& pa = (*a)[i];
-      const DeckPoint& pb = (*b)[j];
+      const Point& pa = (*a)[i];
+      const Point& pb = (*b)[j];
       const double dx = std::fabs(pa.x - pb.x);
       if (dx <= kPairedWithin && cost[i][j] == dx / (kPairedWithin + 1.0) + cost[i + 1][j + 1]) {
         if (pa.x == pb.x && pa.y != pb.y)
-          out << head + cm(pa.x) + QStringLiteral(" cm: ") + cm(pa.y) + kArrow + cm(pb.y) + QStringLiteral(" cm high");
+          out << head + cm(pa.x) + QStringLiteral(" cm: ") + cm(pa.y) + kArrow + cm(pb.y) +
+                     QStringLiteral(" cm high");
         else if (pa.x != pb.x)
           out << head + at(pa) + QStringLiteral(": moved to ") + at(pb);
         ++i, ++j;
@@ -158,11 +161,12 @@ QStringList Deck(const QString& key, const KDValue* before, const KDValue* now, 
       }
     }
     if (i < n && cost[i][j] == 1.0 + cost[i + 1][j]) {
-      const DeckPoint& pa = (*a)[i];
-      const QString why = pa.x >= double(length)                                     ? QStringLiteral(", past the stern")
-                          : pa.x > double(length - DesignRanges::kDeckPointSpacing) ? QStringLiteral(", at the stern")
-                          : pa.x < double(DesignRanges::kDeckPointSpacing)           ? QStringLiteral(", at the bow")
-                                                                                      : QString();
+      const Point& pa = (*a)[i];
+      const QString why = pa.x >= double(length) ? QStringLiteral(", past the stern")
+                          : pa.x > double(length - DesignRanges::kDeckPointSpacing)
+                              ? QStringLiteral(", at the stern")
+                          : pa.x < double(DesignRanges::kDeckPointSpacing) ? QStringLiteral(", at the bow")
+                                                                           : QString();
       out << head + at(pa) + QStringLiteral(": dropped") + why;
       ++i;
       continue;

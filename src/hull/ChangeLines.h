@@ -14,10 +14,17 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "design/DesignDict.h"
 
 namespace ChangeLines {
+
+// The numbers of a point list ("x,y,x,y…"), for reading or comparing two
+// lists whatever their spacing; nothing when the value is no text or a piece
+// is no finite number.
+std::optional<std::vector<double>> DeckNumbers(const KDValue* v);
 
 // The longest text shown whole.
 inline constexpr qsizetype kWhole = 60;

@@ -1,7 +1,7 @@
 // How a change reads in a message: a short value whole, a long one from just
 // before its first difference to just after its last, never cut inside a
 // number, and the deck point by point. Golden lines written out by hand.
-#include "design/ChangeLines.h"
+#include "hull/ChangeLines.h"
 
 #include <gtest/gtest.h>
 
