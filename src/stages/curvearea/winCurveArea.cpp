@@ -303,9 +303,9 @@ void winCurveArea::RecalcEverything() {
   CatchAll::run(method("RecalcEverything"), [&] {
     DesignDict& kd = KD();
     CurveAreaStage::ClampStageValues(kd);
+    // The visit's displacement range, from the value clamped; ShowDesign
+    // sets the arrows' limits from it.
     displacementVisit_ = CurveAreaStage::DisplacementLimits(kd);
-    ccDisplacement_->minValue = displacementVisit_.min;
-    ccDisplacement_->maxValue = displacementVisit_.max;
     Hy::FillCurveArea(kd);
     Recompute();
   });
