@@ -74,6 +74,21 @@ void evenOutDeckPoints(DesignDict& kd) {
   OptimizeCurve(pts, double(DesignRanges::kDeckPointSpacing), kDeckMaxSlope, kDeckMaxSweeps, kDeckTolerance);
   pts.pop_back();
   pts.erase(pts.begin());
+  // Whole millimetres that keep the spacing the points were evened out to:
+  // rounded one by one, two points spaced at 6.0 mm can land 5 mm apart,
+  // and the check on leaving would then drop one the designer placed.
+  const double length = kd.dbl(QStringLiteral("Length"));
+  const double spacing = double(DesignRanges::kDeckPointSpacing);
+  double previous = 0.0;
+  for (Point& p : pts) {
+    p.x = std::max(std::round(p.x), previous + spacing);
+    previous = p.x;
+  }
+  double next = std::floor(length);
+  for (auto p = pts.rbegin(); p != pts.rend(); ++p) {
+    p->x = std::min(p->x, next - spacing);
+    next = p->x;
+  }
   const QString text = DeckPtsText(pts);
   if (text != kd.text(QStringLiteral("DeckPts"))) kd.set(QStringLiteral("DeckPts"), KDValue(text));
 }

@@ -7,6 +7,7 @@
 
 #include "HullTestSupport.h"
 #include "design/DesignText.h"
+#include "design/DesignRanges.h"
 #include "hull/ChangeDetector.h"
 #include "hull/CurveAreaStage.h"
 #include "hull/HullRebuild.h"
@@ -355,20 +356,43 @@ TEST_F(ProfileWriteBack, DeckDipIsLiftedByHeightsOnly) {
   EXPECT_EQ(ChangeDetector::lastP_htDP, ChangeDetector::rsParameters_htDP(kd));
 }
 
-TEST_F(ProfileWriteBack, SteepDeckIsEvenedOutInWholeMillimetresBeforeTheRefill) {
-  const ProfileStage::WriteBackResult r = ProfileStage::WriteBack(kd, "60,430,1740,360,1745,900,4980,200", true);
-  EXPECT_TRUE(r.anythingRefilled);
-  const QString now = kd.text("DeckPts");
-  for (const QString& piece : now.split(',')) {
-    bool whole = false;
-    piece.toLongLong(&whole);
-    EXPECT_TRUE(whole) << now.toStdString();
+// The evening-out writes whole millimetres still kDeckPointSpacing apart, so
+// the check on leaving keeps every point. The crowded deck is one a property
+// run left: dots dropped at the bow and one dragged past its neighbour,
+// which the evening-out spread to 14, 20, 25, 31 and 41 mm, and the check
+// then dropped the point at 25.
+TEST_F(ProfileWriteBack, SteepDeckIsEvenedOutInWholeMillimetresTheCheckKeeps) {
+  const struct {
+    const char* deck;
+    size_t points;
+  } cases[] = {
+      {"60,430,1740,360,1745,900,4980,200", 4},
+      {"20,769,33,989,37,1042,0,1210,41,1210", 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.deck);
+    SetUp();
+    const ProfileStage::WriteBackResult r = ProfileStage::WriteBack(kd, c.deck, true);
+    EXPECT_TRUE(r.anythingRefilled);
+    const QString now = kd.text("DeckPts");
+    for (const QString& piece : now.split(',')) {
+      bool whole = false;
+      piece.toLongLong(&whole);
+      EXPECT_TRUE(whole) << now.toStdString();
+    }
+    const auto pts = ProfileStage::ParseDeckPts(now);
+    ASSERT_EQ(pts.size(), c.points) << now.toStdString();
+    for (size_t i = 1; i < pts.size(); ++i)
+      EXPECT_GE(pts[i].x - pts[i - 1].x, double(DesignRanges::kDeckPointSpacing)) << now.toStdString();
+    DesignDict checked = kd;
+    DesignRanges::BringIntoRange(checked);
+    EXPECT_EQ(checked.text("DeckPts").toStdString(), now.toStdString());
+    EXPECT_EQ(ChangeDetector::lastP_htDP, ChangeDetector::rsParameters_htDP(kd));
   }
-  const auto pts = ProfileStage::ParseDeckPts(now);
-  ASSERT_EQ(pts.size(), 4u);
-  EXPECT_GE(pts[2].x - pts[1].x, 6.0 - 1.0);              // rounding may cost a millimetre
-  EXPECT_LT(pts[2].y, 900.0);
-  EXPECT_EQ(ChangeDetector::lastP_htDP, ChangeDetector::rsParameters_htDP(kd));
+  // The steep point is lowered.
+  SetUp();
+  ProfileStage::WriteBack(kd, cases[0].deck, true);
+  EXPECT_LT(ProfileStage::ParseDeckPts(kd.text("DeckPts"))[2].y, 900.0);
 }
 
 TEST_F(ProfileWriteBack, OddDeckTextKeepsTheDeckAndLogsOnce) {
