@@ -195,6 +195,10 @@ class Bringer {
     // Every number form (whole, fraction, exponent) takes the same road: read,
     // then the same order, spacing and height checks.
     if (!repaired) kept = inside(parse(found->toText(), repaired, unpaired), length, repaired);
+    // Every reader takes "01740" or " +3040" as the number it means, but the
+    // stored text is the plain one the program writes: a text in another
+    // form is rewritten, and named.
+    if (!repaired && !kept.empty() && join(kept) != found->toText()) repaired = true;
     if (!repaired) return;
     if (kept.empty()) {
       bool unused = false;
@@ -272,9 +276,11 @@ class Bringer {
   DesignDict& kd_;
 };
 
+}  // namespace
+
 // The default deck points belong to the default 5000 mm hull: stretched or
 // shrunk along the hull to the length at hand, heights kept.
-QString defaultDeckFor(std::int64_t length) {
+QString DefaultDeck(std::int64_t length) {
   const QString text = KayakInfo::defaultValue(QStringLiteral("DeckPts")).toText();
   const double scale = double(length) / KayakInfo::defaultValue(QStringLiteral("Length")).toDouble();
   QStringList pieces = text.split(QLatin1Char(','));
@@ -283,7 +289,6 @@ QString defaultDeckFor(std::int64_t length) {
   return pieces.join(QLatin1Char(','));
 }
 
-}  // namespace
 
 QString Shown(const KDValue* value) {
   if (!value) return QStringLiteral("missing");
@@ -320,7 +325,7 @@ QStringList BringIntoRange(DesignDict& kd) {
   b.whole("SideAngleDegree", SideAngleRange(draft, double(waterline)));
   b.whole("BottomAngleDegree", BottomAngleRange(draft, double(waterline)));
 
-  b.points("DeckPts", length, defaultDeckFor(length), true);
+  b.points("DeckPts", length, DefaultDeck(length), true);
   b.points("SeamTiltPts", length, QString(), false);
 
   // Numbers no control edits: only what no design can hold.

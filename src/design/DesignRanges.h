@@ -144,6 +144,10 @@ Range BottomAngleRange(double draft, double maxWaterlineWidth);
 // line per value changed: key, the value found, the value set.
 QStringList BringIntoRange(DesignDict& kd);
 
+// The default deck points ("DeckPts") for a hull of this length: the
+// default hull's points stretched or shrunk along it, heights kept.
+QString DefaultDeck(std::int64_t length);
+
 // A value as the lines above show it: a text in quotes, long ones cut with
 // an ellipsis; "missing" for none.
 QString Shown(const KDValue* value);

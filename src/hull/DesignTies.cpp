@@ -6,8 +6,10 @@
 #include <limits>
 #include <optional>
 
-#include "hull/ChangeLines.h"
 #include "design/DesignRanges.h"
+#include "hull/ChangeDetector.h"
+#include "hull/ChangeLines.h"
+#include "hull/DeckRule.h"
 #include "hull/HullRebuild.h"
 #include "hull/Hy.h"
 #include "util/Numeric.h"
@@ -60,16 +62,64 @@ void raiseDisplacement(DesignDict& kd, QStringList& lines) {
   kd.set(key, now);
 }
 
-// The profile's own deck rule, over the seam of the design at hand.
-void liftDeckOverSeam(DesignDict& kd, QStringList& lines) {
+// The deck's one rule settles the deck over the seam of the design at hand.
+// A press tries many designs whose deck, length and seam are those of the
+// design before it: the rule's answer for the last of them is kept.
+struct SettledDeck {
+  std::vector<std::optional<KDValue>> stamp;
+  std::optional<DeckRule::Outcome> outcome;
+  std::optional<KDValue> deck;  // "DeckPts" as the rule leaves it
+};
+
+const QStringList& deckRuleKeys() {
+  static const QStringList keys = [] {
+    QStringList k = ChangeDetector::GroupKeys(ChangeDetector::Group::htDP);
+    for (const QString& key : ChangeDetector::GroupKeys(ChangeDetector::Group::smS))
+      if (!k.contains(key)) k << key;
+    return k;
+  }();
+  return keys;
+}
+
+std::optional<DeckRule::Outcome> settleDeck(DesignDict& kd) {
+  thread_local SettledDeck last;
+  std::vector<std::optional<KDValue>> stamp;
+  stamp.reserve(size_t(deckRuleKeys().size()));
+  for (const QString& key : deckRuleKeys()) {
+    const KDValue* v = kd.find(key);
+    stamp.push_back(v ? std::optional<KDValue>(*v) : std::nullopt);
+  }
+  if (stamp != last.stamp || last.stamp.empty()) {
+    last = SettledDeck{};
+    DesignDict settled = kd;
+    last.outcome = DeckRule::SettleDesign(settled, sampler().Seam(settled).side);
+    if (const KDValue* v = settled.find(kDeckPts)) last.deck = *v;
+    last.stamp = std::move(stamp);
+  }
+  if (last.outcome && last.outcome->changed && last.deck) kd.set(kDeckPts, *last.deck);
+  return last.outcome;
+}
+
+void settleDeck(DesignDict& kd, QStringList* lines) {
   const KDValue* found = kd.find(kDeckPts);
   if (!found || !found->isText()) return;
   const KDValue before = *found;
   try {
-    if (Hy::LiftDeckPtsOverSeam(kd, sampler().Seam(kd).side)) record(lines, kDeckPts, &before, kd.value(kDeckPts));
-  } catch (const RuntimeException&) {
-    // A seam the hull cannot sample, or a deck the range table left unreadable:
-    // the hull's fill reports that design.
+    const std::optional<DeckRule::Outcome> out = settleDeck(kd);
+    if (!out || !out->changed || !lines) return;
+    const KDValue* lengthNow = kd.find(QStringLiteral("Length"));
+    const std::int64_t length = lengthNow && lengthNow->isNumber() ? whole(kd, QStringLiteral("Length"))
+                                                                   : std::numeric_limits<std::int64_t>::max();
+    // A deck the range table mended already keeps its one line, and shows
+    // the deck as the rule left it; otherwise the deck point by point.
+    const QString head = kDeckPts + QStringLiteral(": \"");
+    if (std::any_of(lines->begin(), lines->end(), [&](const QString& l) { return l.startsWith(head); }))
+      record(*lines, kDeckPts, &before, kd.value(kDeckPts));
+    else
+      *lines << ChangeLines::Deck(kDeckPts, &before, kd.find(kDeckPts), length);
+  } catch (const std::exception&) {
+    // A seam or deck the hull cannot sample: the hull's fill reports that
+    // design.
   }
 }
 
@@ -198,8 +248,9 @@ QString BroughtAlong::Header() {
   return QStringLiteral("Some values tied to your changes were brought along, so that every stage can use the design:");
 }
 
-QString BroughtAlong::Message(const DesignDict& kd) const {
-  const QStringList lines = Lines(kd);
+QString BroughtAlong::Message(const DesignDict& kd) const { return MessageOf(Lines(kd)); }
+
+QString BroughtAlong::MessageOf(const QStringList& lines) {
   if (lines.isEmpty()) return QString();
   return Header() + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
 }
@@ -209,9 +260,20 @@ QString BroughtAlong::Message(const DesignDict& kd) const {
 QStringList BringIntoRange(DesignDict& kd) {
   QStringList lines = DesignRanges::BringIntoRange(kd);
   raiseDisplacement(kd, lines);
-  liftDeckOverSeam(kd, lines);
+  settleDeck(kd, &lines);
   return lines;
 }
+
+std::optional<DeckRule::Outcome> SettleDeck(DesignDict& kd) { return settleDeck(kd); }
+
+namespace {
+// The opening check on a press's candidate: the same rules, no lines.
+void settle(DesignDict& kd) {
+  QStringList unused = DesignRanges::BringIntoRange(kd);
+  raiseDisplacement(kd, unused);
+  settleDeck(kd, nullptr);
+}
+}  // namespace
 
 std::int64_t LeastDisplacement(const DesignDict& kd) {
   // The curve of areas needs more than the strip: displacement × 1000 > volume.
@@ -248,7 +310,7 @@ std::int64_t Hold(DesignDict& kd, std::int64_t from, std::int64_t pressed, std::
     for (const auto& [key, value] : c.design)
       if (!pressedKeys.contains(key))
         if (const KDValue* was = base.find(key); !was || !(*was == value)) c.carried.emplace_back(key, value);
-    BringIntoRange(c.design);
+    settle(c.design);
     if (before && !IsSound(c.design, *before)) return std::nullopt;
     return c;
   };
@@ -303,9 +365,8 @@ QString LeaveStage(DesignDict& kd, BroughtAlong& noted) {
   // The stage's own refill covers the values it edits; values brought along
   // from it belong to other stages' arrays, so the hull is built whole.
   if (!lines.isEmpty() || !named.isEmpty()) HullRebuild::FromDesign(kd);
-  const QString message = noted.Message(kd);
   noted.Clear();
-  return message;
+  return BroughtAlong::MessageOf(named);
 }
 
 }  // namespace DesignTies

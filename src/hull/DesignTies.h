@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "design/DesignDict.h"
+#include "hull/DeckRule.h"
 
 namespace DesignTies {
 
@@ -81,6 +82,8 @@ class BroughtAlong {
   QStringList Lines(const DesignDict& kd) const;
   // The one message for the user; empty when nothing is to be named.
   QString Message(const DesignDict& kd) const;
+  // The same from lines Lines made.
+  static QString MessageOf(const QStringList& lines);
   // The message's first line.
   static QString Header();
 
@@ -108,10 +111,18 @@ bool SameValue(const KDValue* a, const KDValue* b);
 // and then the ties only the hull can measure, in dependency order:
 // "Displacement_cm3" raised to the least the curve of areas accepts (more
 // than the keel strip holds at the design's draft, the figure the fill
-// refuses at), and every deck point lifted to 6 mm above the seam at its
-// station. One line per value changed; a design every rule allows is left
-// exactly as it is.
+// refuses at), and the deck brought to its one rule over the seam
+// (DeckRule: spaced, thinned, every point 6 mm over the seam, evened out to
+// the slope, the line between points clear of the seam). One line per value
+// changed (the deck named point by point); a design every rule allows is
+// left exactly as it is.
 QStringList BringIntoRange(DesignDict& kd);
+
+// The deck's one rule on the design's "DeckPts", over the seam the design
+// gives; "DeckPts" rewritten only when a point changed. Nothing where the
+// text is no list of whole-number pairs (the range table mends it). Throws
+// where the seam or the deck cannot be sampled.
+std::optional<DeckRule::Outcome> SettleDeck(DesignDict& kd);
 
 // The least displacement, cm³, the curve of areas accepts for the design:
 // the keel strip's volume rounded down, plus one. Throws where the keel line

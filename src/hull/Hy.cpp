@@ -444,13 +444,21 @@ std::vector<Point> deckPointsOfThisHull(const DesignDict& design, std::int64_t l
 }
 }  // namespace
 
-std::vector<Point> deckControlPoints(const DesignDict& design) {
+namespace {
+// The deck spline's control points around the inner points deck (those
+// before the stern end): bow guide, bow end, deck, stern end, stern guide.
+std::vector<Point> deckControlPointsWith(const DesignDict& design, const std::vector<Point>& inner) {
   const double length = HullKeys::real(design, "Length");
   const std::int64_t lengthWhole = HullKeys::whole(design, "Length");
   if (lengthWhole <= 0) refuse(QStringLiteral("\"Length\" must be above 0."));
   const double hb = HullKeys::real(design, "SeamHtBow"), hs = HullKeys::real(design, "SeamHtStern");
   const std::int64_t hbWhole = HullKeys::whole(design, "SeamHtBow"), hsWhole = HullKeys::whole(design, "SeamHtStern");
-  const std::vector<Point> deck = deckPointsOfThisHull(design, lengthWhole);
+  std::vector<Point> deck;
+  deck.reserve(inner.size());
+  for (const Point& p : inner) {
+    if (p.x >= double(lengthWhole)) break;
+    deck.push_back(p);
+  }
   std::vector<Point> pts;
   pts.reserve(deck.size() + 4);
   pts.push_back({-10.0, double(hbWhole - 50)});
@@ -459,6 +467,11 @@ std::vector<Point> deckControlPoints(const DesignDict& design) {
   pts.push_back({length, hs});
   pts.push_back({double(lengthWhole + 10), double(hsWhole - 50)});
   return pts;
+}
+}  // namespace
+
+std::vector<Point> deckControlPoints(const DesignDict& design) {
+  return deckControlPointsWith(design, deckPointsOfThisHull(design, HullKeys::whole(design, "Length")));
 }
 
 std::vector<Point> GetDeckCatmull(const DesignDict& design) {
@@ -596,9 +609,7 @@ bool FillCurveArea(const DesignDict& design) {
 }
 
 namespace {
-std::vector<std::int64_t> sampleDeck(const DesignDict& design) {
-  const std::int64_t length = HullKeys::whole(design, "Length");
-  const std::vector<Point> control = deckControlPoints(design);
+std::vector<std::int64_t> sampleDeckControl(const std::vector<Point>& control, std::int64_t length) {
   // Centripetal (alpha 5), 100 samples a segment.
   VectorState::ClearUpperHalves();
   const auto samples = Catmull::TryMultiSegment(control, 5, 100);
@@ -610,6 +621,10 @@ std::vector<std::int64_t> sampleDeck(const DesignDict& design) {
   const std::int64_t sternValue = values->back();
   values->resize(size_t(length) + 1, sternValue);
   return std::move(*values);
+}
+
+std::vector<std::int64_t> sampleDeck(const DesignDict& design) {
+  return sampleDeckControl(deckControlPoints(design), HullKeys::whole(design, "Length"));
 }
 
 // Everything FillAll commits, computed first: a design any fill refuses
@@ -642,6 +657,10 @@ bool FillDeckProfile(const DesignDict& design) {
     htDP = sampleDeck(design);
     return true;
   });
+}
+
+std::vector<std::int64_t> SampleDeckLine(const DesignDict& design, const std::vector<Point>& deck) {
+  return sampleDeckControl(deckControlPointsWith(design, deck), HullKeys::whole(design, "Length"));
 }
 
 std::int64_t SampleKeelStripVolume(const DesignDict& design) {

@@ -90,6 +90,10 @@ bool FillHullProfile(const DesignDict& design);  // also refills the keel strip
 bool FillUW_HalfSlab(const DesignDict& design);  // from the present htHP
 bool FillCurveArea(const DesignDict& design);    // refills keel line and strip first
 bool FillDeckProfile(const DesignDict& design);
+// The deck line FillDeckProfile would commit (same scale) with the inner
+// deck points deck (mm, in order) in place of "DeckPts", for a deck under
+// trial. Throws where the deck cannot be sampled.
+std::vector<std::int64_t> SampleDeckLine(const DesignDict& design, const std::vector<Point>& deck);
 // Computes every array, then commits them all and samples the five main
 // polylines (steps 50, 20, 20, 100, 100). False when the design was refused
 // (nothing changed: the previous hull stays whole) or a step failed. The

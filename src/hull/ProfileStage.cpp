@@ -6,6 +6,7 @@
 
 #include "design/KayakInfo.h"
 #include "hull/ChangeDetector.h"
+#include "hull/DeckRule.h"
 #include "hull/Hy.h"
 #include "hull/Pyl.h"
 #include "hull/UWXS.h"
@@ -27,12 +28,6 @@ Where at(const char* method) {
 std::int64_t readWhole(const DesignDict& kd, const char* key) {
   return Numeric::RoundToInt64Checked(kd.dbl(QString::fromLatin1(key)));
 }
-
-// Deck relaxation settings of the write-back: neighbours at least the design's
-// deck-point spacing apart, a deck no steeper than 3.7 mm per mm.
-constexpr double kDeckMaxSlope = 3.7;
-constexpr std::int64_t kDeckMaxSweeps = 1000;
-constexpr double kDeckTolerance = 0.001;
 
 // One pair of neighbours (i, i + 1); the first and last points carry no
 // weight and so never move.
@@ -62,35 +57,6 @@ void correctPair(std::vector<Point>& p, size_t i, double minXStep, double maxSlo
     p[i].y += wi / w * excess;
     p[j].y -= wj / w * excess;
   }
-}
-
-// The deck points framed by the fixed bow and stern ends of the deck line,
-// evened out, and written back when that moved one.
-void evenOutDeckPoints(DesignDict& kd) {
-  std::vector<Point> pts = ParseDeckPts(kd.text(QStringLiteral("DeckPts")));
-  if (pts.empty()) return;
-  pts.insert(pts.begin(), Point{0.0, kd.dbl(QStringLiteral("SeamHtBow"))});
-  pts.push_back({kd.dbl(QStringLiteral("Length")), kd.dbl(QStringLiteral("SeamHtStern"))});
-  OptimizeCurve(pts, double(DesignRanges::kDeckPointSpacing), kDeckMaxSlope, kDeckMaxSweeps, kDeckTolerance);
-  pts.pop_back();
-  pts.erase(pts.begin());
-  // Whole millimetres that keep the spacing the points were evened out to:
-  // rounded one by one, two points spaced at 6.0 mm can land 5 mm apart,
-  // and the check on leaving would then drop one the designer placed.
-  const double length = kd.dbl(QStringLiteral("Length"));
-  const double spacing = double(DesignRanges::kDeckPointSpacing);
-  double previous = 0.0;
-  for (Point& p : pts) {
-    p.x = std::max(std::round(p.x), previous + spacing);
-    previous = p.x;
-  }
-  double next = std::floor(length);
-  for (auto p = pts.rbegin(); p != pts.rend(); ++p) {
-    p->x = std::min(p->x, next - spacing);
-    next = p->x;
-  }
-  const QString text = DeckPtsText(pts);
-  if (text != kd.text(QStringLiteral("DeckPts"))) kd.set(QStringLiteral("DeckPts"), KDValue(text));
 }
 
 }  // namespace
@@ -231,20 +197,18 @@ WriteBackResult WriteBack(DesignDict& kd, const QString& deckPtsText, bool userM
       SysLog::write(OddDeckPtsLogLine());
     } else {
       if (kd.text(QStringLiteral("DeckPts")) != deckPtsText) kd.set(QStringLiteral("DeckPts"), KDValue(deckPtsText));
-      Hy::EnforceDeckAerated(kd);
-      Hy::EnforceDeckPtsAboveSeam(kd);
-      // Evened out before the deck is refilled, so the refilled deck and its
-      // fingerprint are those of the points the design keeps.
-      evenOutDeckPoints(kd);
+      // The deck's one rule, before the deck is refilled, so the refilled
+      // deck and its fingerprint are those of the points the design keeps.
+      // It accepts the deck the stage found as it stands: only the
+      // designer's own edits and seam presses give it anything to do.
+      if (const std::optional<DeckRule::Outcome> settled = DesignTies::SettleDeck(kd))
+        r.deckWasBelowSeam = settled->curveLifted;
     }
 
     bool refilled = false;
     if (!odd && ChangeDetector::IsGroupChanged(kd, Group::htDP)) {
       refilled = true;
-      const Hy::DeckClearance c = Hy::RaiseDeckAboveSeam(kd);
-      if (c.wasBelow || c.cleared) {  // the deck was filled
-        r.deckWasBelowSeam = c.wasBelow;
-        r.deckCleared = c.cleared;
+      if (Hy::FillDeckProfile(kd)) {
         Hy::PolyDeckProfile(kd, 50);
         ChangeDetector::StoreGroup(kd, Group::htDP);
       }

@@ -191,10 +191,10 @@ ClosingCheck CheckOnClosing(DesignDict& kd, const std::function<bool()>& waterli
       ChangeDetector::StoreGroup(kd, Group::smB);
       ChangeDetector::StoreGroup(kd, Group::smS);
     }
-    // The deck points against the seam as it now stands.
-    const QString deckBefore = kd.text(QStringLiteral("DeckPts"));
-    Hy::EnforceDeckPtsAboveSeam(kd);
-    if (kd.text(QStringLiteral("DeckPts")) != deckBefore && Hy::FillDeckProfile(kd)) {
+    // The deck brought to its one rule over the seam as it now stands (a
+    // closing correction may have moved the seam).
+    const std::optional<DeckRule::Outcome> settled = DesignTies::SettleDeck(kd);
+    if (settled && settled->changed && Hy::FillDeckProfile(kd)) {
       Hy::PolyDeckProfile(kd, 50);
       ChangeDetector::StoreGroup(kd, Group::htDP);
       Pyl::UpdateAncillaryDataAllPolylines();

@@ -136,7 +136,8 @@ struct ClosingCheck {
 // from the seam the user left; when the waterline is wider than the seam
 // somewhere, "MaxSeamWth" widened by 10 once and the shape values raised
 // pass by pass (refilling and asking again each time, at most 20 passes);
-// then the deck points lifted to 6 mm above the seam as it now stands.
+// then the deck brought to its one rule (DeckRule) over the seam as it now
+// stands.
 // waterlineWider is asked after each refill (the hull's own test unless a
 // test gives another). The start of a correction and a correction that
 // failed are logged. A failure is reported once; what was written stays.

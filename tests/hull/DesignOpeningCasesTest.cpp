@@ -45,10 +45,11 @@ TEST_F(DesignOpeningCasesTest, EveryCaseOpensWithOneMessageAndAWholeHull) {
        {{"DeckPts", "60,430,1741,2000"}}},
       {"DeckExponents", {kRangeHeader, "DeckPts: \"1e30,5,2000,1e30\" \u2192 \"2000,2000\""}, {{"DeckPts", "2000,2000"}}},
       // A point too close to the one before it is dropped, and one under the
-      // seam lifted to 6 mm above it: one line for the deck.
+      // seam lifted to 6 mm above it: one line for the deck. A deck only the
+      // deck's rule changes is named point by point.
       {"DeckFractionTooClose", {kRangeHeader, "DeckPts: \"23,27,4.80,200\" \u2192 \"23,334\""}, {{"DeckPts", "23,334"}}},
       {"DeckUnderSeam",
-       {kRangeHeader, "DeckPts: \"60,430,2000,50,4980,200\" \u2192 \"60,430,2000,236,4980,200\""},
+       {kRangeHeader, "DeckPts: deck point at 200 cm: 5 \u2192 23.6 cm high"},
        {{"DeckPts", "60,430,2000,236,4980,200"}}},
       // An unpaired last value is dropped; the pairs before it stay.
       {"DeckOddCount",
@@ -61,8 +62,7 @@ TEST_F(DesignOpeningCasesTest, EveryCaseOpensWithOneMessageAndAWholeHull) {
       // seam of the longer hull.
       {"LongDeepLight",
        {kRangeHeader, "Leave: 4967 \u2192 9900", "Displacement_cm3: 10000 \u2192 35465",
-        "DeckPts: \"60,430,1740,360,2345,310,2800,270,3040,340,4980,200\" \u2192 "
-        "\"60,430,1740,360,2345,310,2800,270,3040,340,4980,246\""},
+        "DeckPts: deck point at 498 cm: 20 \u2192 24.6 cm high"},
        {{"Length", "15000"}, {"Leave", "9900"}, {"Draft", "1000"}, {"Displacement_cm3", "35465"}}},
       {"StripJustHeld", {}, {{"Length", "15000"}, {"Draft", "1000"}, {"Displacement_cm3", "35465"}}},
       {"StripNotHeld", {kRangeHeader, "Displacement_cm3: 35464 \u2192 35465"}, {{"Displacement_cm3", "35465"}}},
@@ -84,7 +84,8 @@ TEST_F(DesignOpeningCasesTest, EveryCaseOpensWithOneMessageAndAWholeHull) {
 
     QStringList expected = c.message;
     if (!expected.isEmpty()) expected[0] = expected[0].arg(c.file);
-    EXPECT_EQ(out.notes.isEmpty() ? QStringList() : out.notes.join("\n").split('\n'), expected);
+    EXPECT_EQ((out.notes.isEmpty() ? QStringList() : out.notes.join("\n").split('\n')).join("\n").toStdString(),
+              expected.join("\n").toStdString());
     EXPECT_EQ(recorder.reports, QStringList());
     for (const auto& [key, value] : c.values) EXPECT_EQ(k.KD.text(key), value) << key;
 

@@ -357,17 +357,19 @@ TEST_F(ProfileWriteBack, DeckDipIsLiftedByHeightsOnly) {
 }
 
 // The evening-out writes whole millimetres still kDeckPointSpacing apart, so
-// the check on leaving keeps every point. The crowded deck is one a property
-// run left: dots dropped at the bow and one dragged past its neighbour,
-// which the evening-out spread to 14, 20, 25, 31 and 41 mm, and the check
-// then dropped the point at 25.
+// the check on leaving keeps every point, and a second write-back changes
+// nothing. The crowded deck is one a property run left: dots dropped at the
+// bow and one dragged past its neighbour, which the evening-out once spread
+// to 14, 20, 25, 31 and 41 mm and the check then thinned point by point;
+// the deck's one rule spaces them, evens them out and thins what then
+// crowds in the same pass, leaving the first and the last.
 TEST_F(ProfileWriteBack, SteepDeckIsEvenedOutInWholeMillimetresTheCheckKeeps) {
   const struct {
     const char* deck;
     size_t points;
   } cases[] = {
       {"60,430,1740,360,1745,900,4980,200", 4},
-      {"20,769,33,989,37,1042,0,1210,41,1210", 5},
+      {"20,769,33,989,37,1042,0,1210,41,1210", 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.deck);
@@ -385,9 +387,11 @@ TEST_F(ProfileWriteBack, SteepDeckIsEvenedOutInWholeMillimetresTheCheckKeeps) {
     for (size_t i = 1; i < pts.size(); ++i)
       EXPECT_GE(pts[i].x - pts[i - 1].x, double(DesignRanges::kDeckPointSpacing)) << now.toStdString();
     DesignDict checked = kd;
-    DesignRanges::BringIntoRange(checked);
+    EXPECT_TRUE(DesignTies::BringIntoRange(checked).isEmpty());
     EXPECT_EQ(checked.text("DeckPts").toStdString(), now.toStdString());
     EXPECT_EQ(ChangeDetector::lastP_htDP, ChangeDetector::rsParameters_htDP(kd));
+    ProfileStage::WriteBack(kd, now, true);
+    EXPECT_EQ(kd.text("DeckPts").toStdString(), now.toStdString());
   }
   // The steep point is lowered.
   SetUp();

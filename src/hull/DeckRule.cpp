@@ -1,0 +1,345 @@
+#include "hull/DeckRule.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+#include "design/DesignRanges.h"
+#include "hull/Hy.h"
+#include "util/RuntimeException.h"
+
+namespace DeckRule {
+
+namespace {
+
+using Whole = std::int64_t;
+
+constexpr Whole kSpacing = DesignRanges::kDeckPointSpacing;
+constexpr int kSweeps = 1000;
+constexpr double kTolerance = 0.001;
+
+// The deck between its two fixed ends: inner points x, y (whole mm) and the
+// floor under each (whole mm).
+struct Deck {
+  std::vector<Whole> x, y, floor;
+  size_t size() const { return x.size(); }
+  void erase(size_t i) {
+    x.erase(x.begin() + std::ptrdiff_t(i));
+    y.erase(y.begin() + std::ptrdiff_t(i));
+    floor.erase(floor.begin() + std::ptrdiff_t(i));
+  }
+  friend bool operator==(const Deck&, const Deck&) = default;
+};
+
+struct Frame {
+  Whole length;
+  double bow, stern;  // the deck's end heights, at stations 0 and length
+  const std::vector<std::int64_t>& seamSide;
+
+  // Whole mm over the seam every point keeps, the seam's hundredths dropped.
+  Whole clearanceAt(Whole x) const {
+    if (x < 0 || x >= Whole(seamSide.size()))
+      throw OutOfBoundsException(QStringLiteral("The deck point at station %1 lies outside the seam line (0 to %2).")
+                                     .arg(x)
+                                     .arg(Whole(seamSide.size()) - 1));
+    return seamSide[size_t(x)] / Hy::TO_FROM_INTEGER + Hy::kDeckOverSeam;
+  }
+};
+
+// The steepest rise in whole mm over dx whole mm: 3.7 × dx, rounded down
+// (exact: 37 × dx / 10), so a whole-mm rise within it is never steeper.
+Whole slopeCap(Whole dx) { return dx <= 0 ? 0 : 37 * dx / 10; }
+
+// Stations of every node, the fixed ends included (node 0 the bow end,
+// node size + 1 the stern end).
+std::vector<Whole> nodesX(const Deck& d, const Frame& f) {
+  std::vector<Whole> out;
+  out.reserve(d.size() + 2);
+  out.push_back(0);
+  out.insert(out.end(), d.x.begin(), d.x.end());
+  out.push_back(f.length);
+  return out;
+}
+
+// ---- spacing and thinning ----
+
+bool spaced(const Deck& d, const Frame& f) {
+  Whole previous = 0;
+  for (Whole x : d.x) {
+    if (x < previous + kSpacing) return false;
+    previous = x;
+  }
+  return d.size() == 0 || previous <= f.length - kSpacing;
+}
+
+// Every point kSpacing from the one before and short of the stern: pushed
+// aft from the bow, then forward from the stern; a point that still cannot
+// be spaced (more points than the hull holds) is dropped, as the range
+// table drops it.
+void space(Deck& d, const Frame& f) {
+  Whole previous = 0;
+  for (Whole& x : d.x) {
+    x = std::max(x, previous + kSpacing);
+    previous = x;
+  }
+  Whole next = f.length;
+  for (size_t i = d.size(); i-- > 0;) {
+    d.x[i] = std::min(d.x[i], next - kSpacing);
+    next = d.x[i];
+  }
+  previous = 0;
+  for (size_t i = 0; i < d.size();) {
+    if (d.x[i] < previous + kSpacing || d.x[i] > f.length - kSpacing) {
+      d.erase(i);
+      continue;
+    }
+    previous = d.x[i++];
+  }
+}
+
+double distance(const Deck& d, size_t i, size_t j) {
+  return std::hypot(double(d.x[i] - d.x[j]), double(d.y[i] - d.y[j]));
+}
+bool crowded(const Deck& d, size_t i) {
+  return distance(d, i, i - 1) < kCrowding && distance(d, i, i + 1) < kCrowding;
+}
+
+bool thinned(const Deck& d) {
+  for (size_t i = 1; i + 1 < d.size(); ++i)
+    if (crowded(d, i)) return false;
+  return true;
+}
+
+// The first crowded point from the bow goes, and the scan starts again; the
+// points before the one removed kept their neighbours, so it goes on from
+// the point before it.
+void thin(Deck& d) {
+  for (size_t i = 1; i + 1 < d.size();) {
+    if (crowded(d, i)) {
+      d.erase(i);
+      i = std::max<size_t>(1, i - 1);
+    } else {
+      ++i;
+    }
+  }
+}
+
+// ---- heights ----
+
+// The evening-out of the profile: each pair of neighbours steeper than the
+// slope shares the correction, the ends never move and a point at its floor
+// is never lowered (its neighbour takes the whole correction). Sweeps
+// forward and back until nothing moves more than the tolerance.
+void evenOut(Deck& d, const Frame& f) {
+  const std::vector<Whole> xs = nodesX(d, f);
+  const size_t last = xs.size() - 1;
+  std::vector<double> y(xs.size());
+  y.front() = f.bow;
+  y.back() = f.stern;
+  for (size_t i = 0; i < d.size(); ++i) y[i + 1] = double(d.y[i]);
+  const auto floorOf = [&](size_t k) { return double(d.floor[k - 1]); };
+  bool settled = false;
+  const auto pair = [&](size_t i) {
+    const size_t j = i + 1;
+    const double dx = double(xs[j] - xs[i]);
+    const double dy = y[j] - y[i];
+    if (std::fabs(dy) / dx <= kMaxSlope) return;
+    const double allowed = dx * kMaxSlope;
+    const double excess = dy > 0.0 ? dy - allowed : dy + allowed;
+    if (std::fabs(excess) <= kTolerance) return;
+    // excess > 0: i rises and j falls; excess < 0 the other way round.
+    const double wi = (i == 0 || (excess < 0.0 && y[i] <= floorOf(i))) ? 0.0 : 1.0;
+    const double wj = (j == last || (excess > 0.0 && y[j] <= floorOf(j))) ? 0.0 : 1.0;
+    if (wi + wj == 0.0) return;
+    settled = false;
+    y[i] += wi / (wi + wj) * excess;
+    y[j] -= wj / (wi + wj) * excess;
+    if (i > 0) y[i] = std::max(y[i], floorOf(i));
+    if (j < last) y[j] = std::max(y[j], floorOf(j));
+  };
+  for (int sweep = 0; !settled && sweep < kSweeps; ++sweep) {
+    settled = true;
+    for (size_t i = 0; i < last; ++i) pair(i);
+    for (size_t i = last; i-- > 0;) pair(i);
+  }
+  for (size_t i = 0; i < d.size(); ++i) d.y[i] = Whole(std::llround(y[i + 1]));
+}
+
+// The whole-mm finish of the heights, exact and stable: every point held
+// within the slope of both ends (unless its floor is higher: the clearance
+// wins), raised to its floor, and every point raised to within the slope of
+// its neighbours. A deck this leaves as it is is one it always leaves.
+Deck holdHeights(Deck d, const Frame& f) {
+  const std::vector<Whole> xs = nodesX(d, f);
+  const size_t n = d.size();
+  std::vector<Whole> cap(xs.size() - 1);
+  for (size_t k = 0; k + 1 < xs.size(); ++k) cap[k] = slopeCap(xs[k + 1] - xs[k]);
+  // Within the slope of both ends, along the hull.
+  std::vector<Whole> fromStern(n + 1, 0);
+  for (size_t k = n; k-- > 0;) fromStern[k] = fromStern[k + 1] + cap[k + 1];
+  Whole fromBow = 0;
+  for (size_t i = 0; i < n; ++i) {
+    fromBow += cap[i];
+    const auto top = Whole(std::floor(std::min(f.bow + double(fromBow), f.stern + double(fromStern[i]))));
+    d.y[i] = std::max(std::min(d.y[i], top), d.floor[i]);
+  }
+  // Valleys raised to within the slope of their neighbours, the ends included.
+  for (size_t i = 0; i < n; ++i) {
+    const double before = i == 0 ? f.bow : double(d.y[i - 1]);
+    d.y[i] = std::max(d.y[i], Whole(std::ceil(before - double(cap[i]))));
+  }
+  for (size_t i = n; i-- > 0;) {
+    const double after = i + 1 == n ? f.stern : double(d.y[i + 1]);
+    d.y[i] = std::max(d.y[i], Whole(std::ceil(after - double(cap[i + 1]))));
+  }
+  return d;
+}
+
+void setFloors(Deck& d, const Frame& f) {
+  d.floor.resize(d.size());
+  for (size_t i = 0; i < d.size(); ++i) d.floor[i] = f.clearanceAt(d.x[i]);
+}
+
+// Spaced, thinned and held: the deck every part but the curve's accepts.
+bool holds(const Deck& d, const Frame& f) { return spaced(d, f) && thinned(d) && holdHeights(d, f) == d; }
+
+Deck settlePoints(Deck d, const Frame& f) {
+  setFloors(d, f);
+  if (holds(d, f)) return d;
+  space(d, f);
+  setFloors(d, f);
+  thin(d);
+  evenOut(d, f);
+  d = holdHeights(std::move(d), f);
+  // The evening-out changed heights, and with them which points crowd.
+  thin(d);
+  return d;
+}
+
+// ---- the curve between points ----
+
+std::vector<Point> pointsOf(const Deck& d) {
+  std::vector<Point> out;
+  out.reserve(d.size());
+  for (size_t i = 0; i < d.size(); ++i) out.push_back({double(d.x[i]), double(d.y[i])});
+  return out;
+}
+
+// Where the deck line lies under the seam at a station inside the ends, and
+// the points around each such station (the last point at or before it and
+// the first at or after it).
+struct Dips {
+  bool any = false;
+  std::vector<size_t> around;
+};
+Dips dipsOf(const DesignDict& kd, const Deck& d, const Frame& f) {
+  const std::vector<std::int64_t> line = Hy::SampleDeckLine(kd, pointsOf(d));
+  const auto last = std::int64_t(std::min(line.size(), f.seamSide.size())) - 1;
+  std::vector<bool> lift(d.size(), false);
+  Dips out;
+  size_t next = 0;  // the first point at or after the station
+  for (std::int64_t k = 1; k < last; ++k) {
+    while (next < d.size() && d.x[next] < k) ++next;
+    if (line[size_t(k)] >= f.seamSide[size_t(k)]) continue;
+    out.any = true;
+    if (next < d.size()) lift[next] = true;
+    if (next > 0 && !(next < d.size() && d.x[next] == k)) lift[next - 1] = true;
+  }
+  for (size_t i = 0; i < lift.size(); ++i)
+    if (lift[i]) out.around.push_back(i);
+  return out;
+}
+
+// Lifts the points around the dips 10 mm a pass, each lifted point's floor
+// raised with it so the heights' finish keeps it, and gives the lifted
+// points 5 mm more once the line is clear. Nothing when the passes run out
+// with a dip left, or when no point could lift one.
+std::optional<Deck> liftCurve(const DesignDict& kd, Deck d, const Frame& f) {
+  std::vector<bool> lifted(d.size(), false);
+  bool lastGiven = false;
+  for (int lifts = 0;;) {
+    const Dips dips = dipsOf(kd, d, f);
+    if (!dips.any) {
+      if (lastGiven) return d;
+      lastGiven = true;
+      for (size_t i = 0; i < d.size(); ++i)
+        if (lifted[i]) d.floor[i] = d.y[i] + kCurveLiftLast;
+      d = holdHeights(std::move(d), f);
+      continue;
+    }
+    if (dips.around.empty() || lifts == kCurveLiftPasses) return std::nullopt;
+    for (size_t i : dips.around) {
+      lifted[i] = true;
+      d.floor[i] = d.y[i] + kCurveLift;
+    }
+    d = holdHeights(std::move(d), f);
+    ++lifts;
+  }
+}
+
+Deck deckOf(const std::vector<Point>& pts) {
+  Deck d;
+  for (const Point& p : pts) {
+    d.x.push_back(Whole(std::llround(p.x)));
+    d.y.push_back(Whole(std::llround(p.y)));
+  }
+  return d;
+}
+
+}  // namespace
+
+Outcome Settle(const DesignDict& kd, const std::vector<Point>& pts, const std::vector<std::int64_t>& seamSide) {
+  const Frame f{kd.int64(QStringLiteral("Length")), kd.dbl(QStringLiteral("SeamHtBow")),
+                kd.dbl(QStringLiteral("SeamHtStern")), seamSide};
+  // Points at or past the stern shape no deck of this hull.
+  const auto firstPast = std::find_if(pts.begin(), pts.end(), [&](const Point& p) { return p.x >= double(f.length); });
+  const Deck given = deckOf({pts.begin(), firstPast});
+
+  Deck settled = settlePoints(given, f);
+  Outcome out;
+  if (dipsOf(kd, settled, f).any) {
+    // The lift is kept only where it ends on a deck the other parts accept
+    // as it stands; otherwise the deck stays as they leave it.
+    if (std::optional<Deck> lifted = liftCurve(kd, settled, f); lifted) {
+      Deck plain = *lifted;
+      setFloors(plain, f);
+      if (holds(plain, f)) {
+        settled = std::move(plain);
+        out.curveLifted = true;
+      }
+    }
+  }
+  out.points = pointsOf(settled);
+  out.points.insert(out.points.end(), firstPast, pts.end());
+  out.changed = settled.x != given.x || settled.y != given.y;
+  return out;
+}
+
+std::optional<Outcome> SettleDesign(DesignDict& kd, const std::vector<std::int64_t>& seamSide) {
+  const KDValue* found = kd.find(QStringLiteral("DeckPts"));
+  if (!found || !found->isText()) return std::nullopt;
+  const QString text = found->toText();
+  std::vector<Point> pts;
+  if (!text.trimmed().isEmpty()) {
+    const QStringList pieces = text.split(QLatin1Char(','));
+    if (pieces.size() % 2 != 0) return std::nullopt;
+    for (qsizetype i = 0; i + 1 < pieces.size(); i += 2) {
+      bool okX = false, okY = false;
+      const qlonglong x = pieces[i].trimmed().toLongLong(&okX);
+      const qlonglong y = pieces[i + 1].trimmed().toLongLong(&okY);
+      if (!okX || !okY) return std::nullopt;
+      pts.push_back({double(x), double(y)});
+    }
+  }
+  Outcome out = Settle(kd, pts, seamSide);
+  if (out.changed) {
+    QStringList pieces;
+    pieces.reserve(qsizetype(out.points.size() * 2));
+    for (const Point& p : out.points)
+      pieces << QString::number(std::llround(p.x)) << QString::number(std::llround(p.y));
+    kd.set(QStringLiteral("DeckPts"), KDValue(pieces.join(QLatin1Char(','))));
+  }
+  return out;
+}
+
+}  // namespace DeckRule
