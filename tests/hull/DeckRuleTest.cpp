@@ -6,13 +6,18 @@
 
 #include <QStringList>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 #include "HullTestSupport.h"
 #include "design/DesignRanges.h"
 #include "hull/DeckRule.h"
 #include "hull/DesignTies.h"
+#include "hull/HullRebuild.h"
 #include "hull/Hy.h"
+#include "hull/ProfileDeckEdit.h"
+#include "hull/ProfileStage.h"
+#include "hull/SeamlineStage.h"
 
 namespace {
 
@@ -157,7 +162,7 @@ TEST_F(DeckRuleTest, TheOpeningCheckBringsADeckToTheRule) {
 // heights the controls allow, and the settled deck holds every part (the
 // slope giving way only next to a point held at its floor).
 TEST_F(DeckRuleTest, AnyDeckSettledTwiceIsSettledOnce) {
-  const bool ok = rc::check("settling is idempotent", [this] {
+  const auto property = [this] {
     kd = KayakInfo::defaults();
     kd.set("SeamAngleDeg", *rc::gen::inRange<std::int64_t>(DesignRanges::kSeamAngle.min, DesignRanges::kSeamAngle.max + 1));
     kd.set("SeamHtBow", *rc::gen::inRange<std::int64_t>(150, 400));
@@ -172,8 +177,53 @@ TEST_F(DeckRuleTest, AnyDeckSettledTwiceIsSettledOnce) {
     const DeckRule::Outcome twice = DeckRule::Settle(kd, once.points, s);
     RC_ASSERT(!twice.changed);
     RC_ASSERT(brokenParts(kd, once.points, s) == std::string());
-  });
-  EXPECT_TRUE(ok);
+  };
+  // A fixed seed for the test command; RC_PARAMS takes over for longer runs.
+  using namespace rc::detail;
+  TestMetadata metadata;
+  metadata.id = "DeckRuleTest/AnyDeckSettledTwiceIsSettledOnce";
+  TestParams params = configuration().testParams;
+  if (std::getenv("RC_PARAMS") == nullptr) params.seed = 7;
+  const TestResult result = checkTestable(property, metadata, params);
+  std::ostringstream message;
+  printResultMessage(result, message);
+  EXPECT_TRUE(result.is<SuccessResult>()) << message.str();
+}
+
+}  // namespace
+
+namespace {
+
+// The seamline's angle tilted from −8° to 10° one degree a press brings the
+// deck to the rule over the tilted seam; the profile then finds a deck it
+// accepts: a seam press and the press back, and leaving, change nothing and
+// lift nothing (the "peculiar deck" box stays away).
+TEST_F(DeckRuleTest, ASeamAnglesDeckIsOneTheProfileKeeps) {
+  ASSERT_EQ(kd.int64("SeamAngleDeg"), -8);
+  ASSERT_TRUE(HullRebuild::FromDesign(kd));
+  DesignTies::BroughtAlong visit;
+  visit.Begin(kd);
+  for (std::int64_t a = -7; a <= 10; ++a) SeamlineStage::ApplySeamAngle(kd, a, &visit);
+  ASSERT_EQ(kd.int64("SeamAngleDeg"), 10);
+  SeamlineStage::CheckOnClosing(kd);
+  if (SeamlineStage::SeamChanged(kd)) SeamlineStage::RebuildSeamPolylines();
+  const QString seamlineMessage = DesignTies::LeaveStage(kd, visit);
+  EXPECT_TRUE(seamlineMessage.contains("DeckPts: ")) << seamlineMessage.toStdString();
+  const DesignDict entry = kd;
+
+  visit.Begin(kd);
+  const std::vector<Point> placed = Hy::GetDeckCatmull(kd);
+  const double stern = kd.dbl("SeamHtStern");
+  ProfileStage::ApplySeamHeight(kd, false, kd.int64("SeamHtStern") + 10, &visit);
+  ProfileStage::FillSeamCurves(kd);
+  ProfileStage::ApplySeamHeight(kd, false, kd.int64("SeamHtStern") - 10, &visit);
+  ProfileStage::FillSeamCurves(kd);
+  const std::vector<Point> nodes =
+      ProfileDeckEdit::FollowSeams(placed, kd.dbl("SeamHtBow"), kd.dbl("SeamHtBow"), kd.dbl("SeamHtStern"), stern);
+  const ProfileStage::WriteBackResult r = ProfileStage::WriteBack(kd, ProfileDeckEdit::DeckNodesText(nodes), true);
+  EXPECT_FALSE(r.deckWasBelowSeam);
+  EXPECT_EQ(DesignTies::LeaveStage(kd, visit), QString());
+  EXPECT_EQ(kd.text("DeckPts").toStdString(), entry.text("DeckPts").toStdString());
 }
 
 }  // namespace
