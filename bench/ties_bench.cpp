@@ -7,7 +7,10 @@
 // on the same design stretched to 15 m.
 #include <benchmark/benchmark.h>
 
+#include <QStringList>
+
 #include "design/KayakInfo.h"
+#include "hull/ChangeLines.h"
 #include "hull/CurveAreaStage.h"
 #include "hull/DesignTies.h"
 #include "hull/HullRebuild.h"
@@ -121,8 +124,24 @@ void BM_OpeningCheckSeen(benchmark::State& state) {
   }
 }
 
+// The leave message's deck lines for the densest deck the longest hull
+// holds: 2,499 points 6 mm apart along 15 m against the same deck with every
+// third point lifted by 4 mm and every hundredth dropped. The lines are built
+// once per leave, inside the message's frame.
+void BM_DeckChangeLines(benchmark::State& state) {
+  QStringList before, now;
+  for (int k = 0; k < 2499; ++k) {
+    const QString x = QString::number(6 + 6 * k);
+    before << x << QStringLiteral("300");
+    if (k % 100 != 50) now << x << QString::number(k % 3 == 0 ? 304 : 300);
+  }
+  const KDValue a(before.join(QLatin1Char(','))), b(now.join(QLatin1Char(',')));
+  for (auto _ : state) benchmark::DoNotOptimize(ChangeLines::Deck(QStringLiteral("DeckPts"), &a, &b, 15000));
+}
+
 }  // namespace
 
+BENCHMARK(BM_DeckChangeLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PressLength)->Arg(5000)->Arg(15000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PressDraft)->Arg(5000)->Arg(15000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PressSternSeamHeight)->Arg(5000)->Arg(15000)->Unit(benchmark::kMillisecond);

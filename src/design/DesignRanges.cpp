@@ -206,7 +206,7 @@ class Bringer {
       unpaired = false;
     }
     set(k, found, KDValue(join(kept)),
-        unpaired ? QStringLiteral(" (the last value had no partner and was dropped)") : QString());
+        unpaired ? UnpairedNote() : QString());
   }
 
  private:
@@ -294,6 +294,8 @@ QString Shown(const KDValue* value) {
   if (!value) return QStringLiteral("missing");
   return shown(value->isText() ? QLatin1Char('"') + value->toText() + QLatin1Char('"') : value->toText());
 }
+
+QString UnpairedNote() { return QStringLiteral(" (the last value had no partner and was dropped)"); }
 
 QString ChangeLine(const QString& key, const KDValue* found, const KDValue& now) {
   return key + QStringLiteral(": ") + Shown(found) + QStringLiteral(" \u2192 ") + Shown(&now);

@@ -151,6 +151,8 @@ QString DefaultDeck(std::int64_t length);
 // A value as the lines above show it: a text in quotes, long ones cut with
 // an ellipsis; "missing" for none.
 QString Shown(const KDValue* value);
+// What a point list's line adds when its unpaired last value was dropped.
+QString UnpairedNote();
 // One line of BringIntoRange: "key: found → set".
 QString ChangeLine(const QString& key, const KDValue* found, const KDValue& now);
 

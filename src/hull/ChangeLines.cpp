@@ -18,61 +18,95 @@ const QString kEllipsis = QString(QChar(0x2026));
 
 bool isSeparator(QChar c) { return c == QLatin1Char(',') || c == QLatin1Char(';') || c.isSpace(); }
 
-// The pieces of a text (its numbers or words), as [begin, end) spans.
-struct Span {
-  qsizetype begin, end;
-};
-std::vector<Span> piecesOf(const QString& text) {
-  std::vector<Span> out;
-  qsizetype i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && isSeparator(text[i])) ++i;
-    const qsizetype begin = i;
-    while (i < text.size() && !isSeparator(text[i])) ++i;
-    if (i > begin) out.push_back({begin, i});
-  }
-  return out;
+// Whether a cut at `at` would split a piece (a number or a word) of text.
+bool splitsPiece(const QString& text, qsizetype at) {
+  return at > 0 && at < text.size() && !isSeparator(text[at - 1]) && !isSeparator(text[at]);
 }
-
-struct Side {
-  QString text;
-  std::vector<Span> pieces;
-  QString piece(size_t k) const { return text.mid(pieces[k].begin, pieces[k].end - pieces[k].begin); }
-};
-
-// Pieces first to last (exclusive) of a side, with the separators between
-// them, an ellipsis for each end left out, and no more than kWhole
-// characters past the piece `keep` (which is always shown whole).
-QString partOf(const Side& s, size_t first, size_t last, size_t keep) {
-  if (s.pieces.empty()) return s.text;
-  const size_t n = s.pieces.size();
-  first = std::min(first, n);
-  last = std::clamp(last, std::min(first + 1, n), n);
-  const qsizetype from = first > 0 ? s.pieces[first - 1].end : 0;
-  size_t through = last;
-  while (through > keep + 1 && through > first + 1 &&
-         s.pieces[through - 1].end - s.pieces[first].begin > kWhole)
-    --through;
-  const bool cutAtEnd = through < n;
-  const qsizetype to = cutAtEnd ? s.pieces[through].begin : s.text.size();
-  return (first > 0 ? kEllipsis : QString()) + s.text.mid(from, to - from) +
-         (cutAtEnd ? kEllipsis : QString());
-}
-
-// Millimetres in centimetres, as the profile's deck list shows them.
-QString cm(double mm) { return ProfileDeckEdit::CentimetreText(mm); }
 
 QString quoted(const KDValue* v, const QString& part) {
   return v && v->isText() ? QLatin1Char('"') + part + QLatin1Char('"') : part;
 }
+
+// A value with nothing on the other side to compare it with: whole when
+// short, else its start up to the last whole piece within kWhole characters
+// (the first piece whole, however long).
+QString alone(const KDValue* v) {
+  if (!v) return QStringLiteral("missing");
+  const QString text = v->toText();
+  if (text.size() <= kWhole) return quoted(v, text);
+  qsizetype cut = 0;  // where the piece after the last one shown begins
+  qsizetype i = 0;
+  while (i < text.size() && isSeparator(text[i])) ++i;
+  while (i < text.size()) {
+    qsizetype end = i;
+    while (end < text.size() && !isSeparator(text[end])) ++end;
+    if (cut > 0 && end > kWhole) break;
+    i = end;
+    while (i < text.size() && isSeparator(text[i])) ++i;
+    cut = i;
+  }
+  if (cut >= text.size()) return quoted(v, text);
+  return quoted(v, text.left(cut) + kEllipsis);
+}
+
+// A piece of a point list as a finite number, as QString::toDouble reads
+// it. A dense deck holds thousands of whole numbers: those are read here
+// directly, the rest by Qt.
+std::optional<double> numberOf(QStringView piece) {
+  qsizetype i = 0;
+  const bool negative = !piece.isEmpty() && piece[0] == QLatin1Char('-');
+  if (negative || (!piece.isEmpty() && piece[0] == QLatin1Char('+'))) ++i;
+  const qsizetype digits = piece.size() - i;
+  if (digits > 0 && digits <= 15) {
+    std::int64_t whole = 0;
+    for (; i < piece.size(); ++i) {
+      const char16_t c = piece[i].unicode();
+      if (c < u'0' || c > u'9') break;
+      whole = whole * 10 + (c - u'0');
+    }
+    if (i == piece.size()) return negative ? -double(whole) : double(whole);
+  }
+  bool ok = false;
+  const double d = piece.toDouble(&ok);
+  if (!ok || !std::isfinite(d)) return std::nullopt;
+  return d;
+}
+
+// Millimetres in centimetres, as the profile's deck list shows them.
+QString cm(double mm) { return ProfileDeckEdit::CentimetreText(mm); }
 
 // A deck text's points; nothing when it is no list of number pairs.
 std::optional<std::vector<Point>> pointsOf(const KDValue* v) {
   const auto numbers = DeckNumbers(v);
   if (!numbers || numbers->size() % 2 != 0) return std::nullopt;
   std::vector<Point> out;
+  out.reserve(numbers->size() / 2);
   for (size_t i = 0; i + 1 < numbers->size(); i += 2) out.push_back({(*numbers)[i], (*numbers)[i + 1]});
   return out;
+}
+
+// One point's change between two decks: indices into the lists before and now.
+struct DeckChange {
+  enum Kind { Lifted, Moved, Dropped, Added } kind;
+  size_t before = 0, now = 0;
+};
+
+// The default deck stands in only where the opening check found no point to
+// keep: the deck now is the default for the length, and no point of the deck
+// before is in it as it was.
+bool defaultStandsIn(const std::vector<Point>& before, const KDValue* now, const std::vector<Point>& nowPts,
+                     std::int64_t length) {
+  if (before.empty() || !DesignRanges::kLength.contains(length)) return false;
+  const KDValue fallback(DesignRanges::DefaultDeck(length));
+  if (DeckNumbers(now) != DeckNumbers(&fallback)) return false;
+  // Both in order along the hull: one walk finds a point kept.
+  size_t j = 0;
+  for (const Point& p : before) {
+    while (j < nowPts.size() && nowPts[j].x < p.x) ++j;
+    for (size_t k = j; k < nowPts.size() && nowPts[k].x == p.x; ++k)
+      if (nowPts[k].y == p.y) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -81,40 +115,57 @@ std::optional<std::vector<double>> DeckNumbers(const KDValue* v) {
   if (!v || !v->isText()) return std::nullopt;
   std::vector<double> out;
   const QString text = v->toText();
-  if (text.trimmed().isEmpty()) return out;
-  for (const QString& piece : text.split(QLatin1Char(','))) {
-    bool ok = false;
-    const double d = piece.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(d)) return std::nullopt;
-    out.push_back(d);
+  const QStringView all(text);
+  if (all.trimmed().isEmpty()) return out;
+  out.reserve(size_t(all.count(QLatin1Char(','))) + 1);
+  qsizetype begin = 0;
+  while (true) {
+    const qsizetype comma = all.indexOf(QLatin1Char(','), begin);
+    const QStringView piece = all.mid(begin, comma < 0 ? -1 : comma - begin).trimmed();
+    const std::optional<double> d = numberOf(piece);
+    if (!d) return std::nullopt;
+    out.push_back(*d);
+    if (comma < 0) return out;
+    begin = comma + 1;
   }
-  return out;
 }
 
 QString Value(const QString& key, const KDValue* before, const KDValue* now) {
   const QString head = key + QStringLiteral(": ");
-  if (!before || !now) return head + DesignRanges::Shown(before) + kArrow + DesignRanges::Shown(now);
-  const Side a{before->toText(), piecesOf(before->toText())};
-  const Side b{now->toText(), piecesOf(now->toText())};
-  if (a.text.size() <= kWhole && b.text.size() <= kWhole)
-    return head + quoted(before, a.text) + kArrow + quoted(now, b.text);
-  // The pieces both sides share at the start and at the end.
-  const size_t na = a.pieces.size(), nb = b.pieces.size();
-  size_t p = 0;
-  while (p < na && p < nb && a.piece(p) == b.piece(p)) ++p;
-  size_t q = 0;
-  while (q < na - p && q < nb - p && a.piece(na - 1 - q) == b.piece(nb - 1 - q)) ++q;
-  if (p == na && p == nb) {
-    // The same pieces, apart in their separators only: both whole, cut
-    // between pieces.
-    return head + quoted(before, partOf(a, 0, na, 0)) + kArrow + quoted(now, partOf(b, 0, nb, 0));
-  }
-  // One shared piece either side of the difference shows where it lies.
-  const size_t first = p > 0 ? p - 1 : 0;
-  const auto shown = [&](const Side& s, const KDValue* v) {
-    const size_t n = s.pieces.size();
-    const size_t last = std::min(n, n - q + 1);
-    return quoted(v, partOf(s, first, last, std::min(p, n > 0 ? n - 1 : 0)));
+  if (!before || !now) return head + alone(before) + kArrow + alone(now);
+  const QString a = before->toText(), b = now->toText();
+  if (a.size() <= kWhole && b.size() <= kWhole) return head + quoted(before, a) + kArrow + quoted(now, b);
+  // The characters both share at the start and at the end (not overlapping).
+  // Every cut below lies inside these shared parts, at the same place on both
+  // sides, so the parts shown differ exactly when the values do.
+  const qsizetype shorter = std::min(a.size(), b.size());
+  qsizetype shared = 0;
+  while (shared < shorter && a[shared] == b[shared]) ++shared;
+  qsizetype tail = 0;
+  while (tail < shorter - shared && a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) ++tail;
+
+  // The start: a difference that begins inside a piece takes the whole
+  // piece; then one shared piece shows where it lies, with the separators
+  // before it.
+  qsizetype from = shared;
+  if (splitsPiece(a, from) || splitsPiece(b, from))
+    while (from > 0 && !isSeparator(a[from - 1])) --from;
+  while (from > 0 && isSeparator(a[from - 1])) --from;
+  while (from > 0 && !isSeparator(a[from - 1])) --from;
+  while (from > 0 && isSeparator(a[from - 1])) --from;
+
+  // The end, the same way from the other side; `tail` counts the characters
+  // left out after it, the same on both sides.
+  const auto at = [&](qsizetype fromEnd) { return a[a.size() - fromEnd]; };
+  if (splitsPiece(a, a.size() - tail) || splitsPiece(b, b.size() - tail))
+    while (tail > 0 && !isSeparator(at(tail))) --tail;
+  while (tail > 0 && isSeparator(at(tail))) --tail;
+  while (tail > 0 && !isSeparator(at(tail))) --tail;
+  while (tail > 0 && isSeparator(at(tail))) --tail;
+
+  const auto shown = [&](const QString& text, const KDValue* v) {
+    return quoted(v, (from > 0 ? kEllipsis : QString()) + text.mid(from, text.size() - tail - from) +
+                         (tail > 0 ? kEllipsis : QString()));
   };
   return head + shown(a, before) + kArrow + shown(b, now);
 }
@@ -122,59 +173,81 @@ QString Value(const QString& key, const KDValue* before, const KDValue* now) {
 QStringList Deck(const QString& key, const KDValue* before, const KDValue* now, std::int64_t length) {
   const auto a = pointsOf(before), b = pointsOf(now);
   if (!a || !b) return {Value(key, before, now)};
-  // Pairs the two lists in order at the least cost: a point left out of
-  // either costs 1, two points paired their distance along the hull over
-  // just more than kPairedWithin (so pairing beats a drop and an add).
   const size_t n = a->size(), m = b->size();
-  std::vector<std::vector<double>> cost(n + 1, std::vector<double>(m + 1, 0.0));
-  for (size_t i = n + 1; i-- > 0;)
-    for (size_t j = m + 1; j-- > 0;) {
-      if (i == n && j == m) continue;
-      double best = 1e300;
-      if (i < n) best = std::min(best, 1.0 + cost[i + 1][j]);
-      if (j < m) best = std::min(best, 1.0 + cost[i][j + 1]);
-      if (i < n && j < m) {
-        const double dx = std::fabs((*a)[i].x - (*b)[j].x);
-        if (dx <= kPairedWithin) best = std::min(best, dx / (kPairedWithin + 1.0) + cost[i + 1][j + 1]);
+  const double stern = double(length);
+  std::vector<DeckChange> changes;
+  const bool standsIn = defaultStandsIn(*a, now, *b, length);
+  if (standsIn) {
+    for (size_t i = 0; i < n; ++i) changes.push_back({DeckChange::Dropped, i, 0});
+  } else {
+    // One walk along both lists, both in order along the hull. A point at
+    // or past the stern is gone with the hull it stood on, never moved.
+    const auto apart = [&](size_t i, size_t j) { return std::fabs((*a)[i].x - (*b)[j].x); };
+    const auto pairable = [&](size_t i, size_t j) {
+      return (*a)[i].x < stern && (*b)[j].x < stern && apart(i, j) <= kPairedWithin;
+    };
+    size_t i = 0, j = 0;
+    while (i < n || j < m) {
+      if (i < n && j < m && pairable(i, j)) {
+        // A next point of either list nearer to this one's partner is the
+        // partner's own: the point passed over went, or came.
+        const double d = apart(i, j);
+        if (i + 1 < n && pairable(i + 1, j) && apart(i + 1, j) < d) {
+          changes.push_back({DeckChange::Dropped, i++, 0});
+        } else if (j + 1 < m && pairable(i, j + 1) && apart(i, j + 1) < d) {
+          changes.push_back({DeckChange::Added, 0, j++});
+        } else {
+          const Point& pa = (*a)[i];
+          const Point& pb = (*b)[j];
+          if (pa.x != pb.x)
+            changes.push_back({DeckChange::Moved, i, j});
+          else if (pa.y != pb.y)
+            changes.push_back({DeckChange::Lifted, i, j});
+          ++i, ++j;
+        }
+      } else if (j == m || (i < n && (*a)[i].x <= (*b)[j].x)) {
+        changes.push_back({DeckChange::Dropped, i++, 0});
+      } else {
+        changes.push_back({DeckChange::Added, 0, j++});
       }
-      cost[i][j] = best;
     }
-  QStringList out;
+  }
+  if (changes.empty()) return {Value(key, before, now)};
+
   const QString head = key + QStringLiteral(": deck point at ");
-  const auto at = [](const Point& pt) {
+  const auto point = [](const Point& pt) {
     return cm(pt.x) + QStringLiteral(" cm, ") + cm(pt.y) + QStringLiteral(" cm high");
   };
-  size_t i = 0, j = 0;
-  while (i < n || j < m) {
-    if (i < n && j < m) {
-      const Point& pa = (*a)[i];
-      const Point& pb = (*b)[j];
-      const double dx = std::fabs(pa.x - pb.x);
-      if (dx <= kPairedWithin && cost[i][j] == dx / (kPairedWithin + 1.0) + cost[i + 1][j + 1]) {
-        if (pa.x == pb.x && pa.y != pb.y)
-          out << head + cm(pa.x) + QStringLiteral(" cm: ") + cm(pa.y) + kArrow + cm(pb.y) +
-                     QStringLiteral(" cm high");
-        else if (pa.x != pb.x)
-          out << head + at(pa) + QStringLiteral(": moved to ") + at(pb);
-        ++i, ++j;
-        continue;
+  const auto line = [&](const DeckChange& c) {
+    switch (c.kind) {
+      case DeckChange::Lifted: {
+        const Point& pa = (*a)[c.before];
+        return head + cm(pa.x) + QStringLiteral(" cm: ") + cm(pa.y) + kArrow + cm((*b)[c.now].y) +
+               QStringLiteral(" cm high");
       }
+      case DeckChange::Moved:
+        return head + point((*a)[c.before]) + QStringLiteral(": moved to ") + point((*b)[c.now]);
+      case DeckChange::Dropped: {
+        const Point& pa = (*a)[c.before];
+        const QString why = pa.x >= stern ? QStringLiteral(", past the stern")
+                            : pa.x > stern - double(DesignRanges::kDeckPointSpacing)
+                                ? QStringLiteral(", at the stern")
+                            : pa.x < double(DesignRanges::kDeckPointSpacing) ? QStringLiteral(", at the bow")
+                                                                             : QString();
+        return head + point(pa) + QStringLiteral(": dropped") + why;
+      }
+      case DeckChange::Added:
+        break;
     }
-    if (i < n && cost[i][j] == 1.0 + cost[i + 1][j]) {
-      const Point& pa = (*a)[i];
-      const QString why = pa.x >= double(length) ? QStringLiteral(", past the stern")
-                          : pa.x > double(length - DesignRanges::kDeckPointSpacing)
-                              ? QStringLiteral(", at the stern")
-                          : pa.x < double(DesignRanges::kDeckPointSpacing) ? QStringLiteral(", at the bow")
-                                                                           : QString();
-      out << head + at(pa) + QStringLiteral(": dropped") + why;
-      ++i;
-      continue;
-    }
-    out << head + at((*b)[j]) + QStringLiteral(": added");
-    ++j;
-  }
-  if (out.isEmpty()) out << Value(key, before, now);
+    return head + point((*b)[c.now]) + QStringLiteral(": added");
+  };
+  QStringList out;
+  const size_t named = std::min(changes.size(), size_t(kDeckLinesNamed));
+  for (size_t k = 0; k < named; ++k) out << line(changes[k]);
+  if (changes.size() > named)
+    out << key + QStringLiteral(": and ") + QString::number(changes.size() - named) +
+               QStringLiteral(" more deck points moved, lifted, dropped or added");
+  if (standsIn) out.last() += QStringLiteral("; the default deck stands in");
   return out;
 }
 

@@ -258,9 +258,23 @@ QString BroughtAlong::MessageOf(const QStringList& lines) {
 // ---- the opening check ----
 
 QStringList BringIntoRange(DesignDict& kd) {
+  const DesignDict found = kd;
   QStringList lines = DesignRanges::BringIntoRange(kd);
   raiseDisplacement(kd, lines);
   settleDeck(kd, &lines);
+  // The range table shows a long text cut short; the line shows what
+  // differs, whole numbers and words only, as every change line does.
+  for (QString& line : lines) {
+    const QString key = line.section(QStringLiteral(": "), 0, 0);
+    const KDValue* before = found.find(key);
+    const KDValue* now = kd.find(key);
+    const auto isLong = [](const KDValue* v) { return v && v->isText() && v->toText().size() > ChangeLines::kWhole; };
+    if (!line.startsWith(key + QStringLiteral(": \"")) && !line.contains(QStringLiteral(" \u2192 \"")))
+      continue;  // no text on either side
+    if (!isLong(before) && !isLong(now)) continue;
+    const QString unpaired = DesignRanges::UnpairedNote();
+    line = ChangeLines::Value(key, before, now) + (line.endsWith(unpaired) ? unpaired : QString());
+  }
   return lines;
 }
 

@@ -156,6 +156,13 @@ TEST_F(DeckRuleTest, TheOpeningCheckBringsADeckToTheRule) {
   kd.set("DeckPts", "60,552,01740,360,2345,310,2800,270,+3040,340,4980,200");
   EXPECT_EQ(DesignTies::BringIntoRange(kd).size(), 1);
   EXPECT_EQ(kd.text("DeckPts"), "60,552,1740,360,2345,310,2800,270,3040,340,4980,200");
+  // Past the 60 characters a value is shown whole, its line still shows
+  // the difference.
+  kd.set("DeckPts", "60,552,1740,360,2000,330,2345,310,2600,290,2800,270,+3040,340,4980,200");
+  const QStringList form = DesignTies::BringIntoRange(kd);
+  ASSERT_EQ(form.size(), 1);
+  EXPECT_TRUE(form[0].contains("+3040")) << form[0].toStdString();
+  EXPECT_NE(form[0].section(": ", 1).section(" \u2192 ", 0, 0), form[0].section(" \u2192 ", 1)) << form[0].toStdString();
 }
 
 // Settled twice, any deck is settled once, at any seam angle and seam

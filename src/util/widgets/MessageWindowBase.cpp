@@ -88,6 +88,9 @@ std::int64_t MessageWindowBase::BestWidth() {
 void MessageWindowBase::AdjustWindowSize() {
   CatchAll::run(Where::windowMethod(className_, QStringLiteral("AdjustWindowSize")), [&] {
     const QRect area = MessageSizing::availableArea();
+    // On a display smaller than the window's least size the display wins:
+    // the message area scrolls.
+    setMinimumSize(minimumSize().boundedTo(area.size()));
     const QSize wanted = MessageSizing::windowSize(BestWidth(), area.size());
     resize(wanted);  // held within the window's own minimum and maximum sizes
     move(MessageSizing::windowPosition(size(), area));

@@ -4,12 +4,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
-#include <QMessageBox>
 #include <QTextEdit>
 
 #include "geometry/ListBoxDisplayArrays.h"
 #include "util/AppGlobals.h"
 #include "util/ErrorHandling.h"
+#include "util/widgets/FittedMessageBox.h"
 #include "util/widgets/winExplain.h"
 #include "util/widgets/winLogicError.h"
 #include "util/widgets/winQuestion.h"
@@ -53,9 +53,7 @@ bool askQuestion(winQuestion::Face face, const QString& text, int defaultButton,
 }  // namespace
 
 void RealDialogService::message(const QString& text, const QString& title) {
-  QMessageBox box(QMessageBox::NoIcon, titleOrName(title), text, QMessageBox::Ok);
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
+  FittedMessageBox::Show(std::nullopt, titleOrName(title), text);
 }
 
 bool RealDialogService::yesNo(const QString& text, const QString& title) { return askYesNo(text, 2, title); }
@@ -124,9 +122,7 @@ void installRealDialogs() {
   DialogService::install(std::make_shared<RealDialogService>());
   ErrorHandling::setReportOpener(&openReportWindow);
   ErrorHandling::setMessageBoxOpener([](const QString& text) {
-    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    FittedMessageBox::Show(QStyle::SP_MessageBoxWarning, QApplication::applicationDisplayName(), text);
   });
   ListBoxDisplayArrays::setListViewer(
       [](const QString& title, const QString& info, const auto&) { winShowArrayListBox::Show(title, info); });

@@ -6,6 +6,7 @@
 
 #include "util/AppGlobals.h"
 #include "util/CatchAll.h"
+#include "util/widgets/MessageScrollArea.h"
 
 namespace {
 
@@ -64,7 +65,10 @@ winQuestion::winQuestion(Face face)
   bold.setPointSize(13);
   bold.setBold(true);
   labMessage_->setFont(bold);
-  place(labMessage_, f.message, EdgeAll);
+  // A question longer than the window scrolls, so none of it is lost.
+  saMessage_ = new MessageScrollArea(labMessage_, this);
+  saMessage_->setObjectName(QStringLiteral("saMessage"));
+  place(saMessage_, f.message, EdgeAll);
   if (f.separator) {
     // The line keeps its place just above the buttons at every window size,
     // and it is made before them, so it can never lie over a button.

@@ -13,6 +13,7 @@
 #include "util/widgets/MessageWindowBase.h"
 
 class QFrame;
+class MessageScrollArea;
 
 class winQuestion : public MessageWindowBase {
   Q_OBJECT
@@ -24,6 +25,8 @@ class winQuestion : public MessageWindowBase {
 
   Face face() const { return face_; }
   QLabel* labMessage() const { return labMessage_; }
+  // The area the question lies in: it scrolls a question taller than the window.
+  MessageScrollArea* saMessage() const { return saMessage_; }
   AlertIconCanvas* cnCaution() const { return cnCaution_; }
   // Yes or OK: answers true.
   QPushButton* pbTrue() const { return pbTrue_; }
@@ -44,6 +47,7 @@ class winQuestion : public MessageWindowBase {
 
   Face face_;
   QLabel* labMessage_;
+  MessageScrollArea* saMessage_;
   AlertIconCanvas* cnCaution_;
   QFrame* Separator1_ = nullptr;
   QPushButton* pbTrue_;

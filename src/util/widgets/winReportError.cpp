@@ -8,6 +8,7 @@
 #include "util/ErrorHandling.h"
 #include "util/RuntimeException.h"
 #include "util/SysLog.h"
+#include "util/widgets/MessageScrollArea.h"
 
 winReportError::winReportError(const QString& reportText) : QWidget(nullptr, Qt::Window) {
   try {
@@ -19,13 +20,15 @@ winReportError::winReportError(const QString& reportText) : QWidget(nullptr, Qt:
     setMaximumSize(600, 600);
     resize(424, 200);
     labMessage_ = new QLabel(QStringLiteral("The error message"), this);
-    labMessage_->setGeometry(20, 20, 384, 160);
     // A report quotes messages from anywhere; it is shown as plain text.
     labMessage_->setTextFormat(Qt::PlainText);
     labMessage_->setWordWrap(true);
     labMessage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     labMessage_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     labMessage_->setText(reportText);
+    // A report longer than the window scrolls, so none of it is lost.
+    saMessage_ = new MessageScrollArea(labMessage_, this);
+    saMessage_->setGeometry(20, 20, 384, 160);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
       const QRect free = screen->availableGeometry();
       move(free.center() - QPoint(width() / 2, height() / 2));
@@ -51,5 +54,5 @@ winReportError::winReportError(const QString& reportText) : QWidget(nullptr, Qt:
 
 void winReportError::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (labMessage_) labMessage_->setGeometry(20, 20, std::max(0, width() - 40), std::max(0, height() - 40));
+  if (saMessage_) saMessage_->setGeometry(20, 20, std::max(0, width() - 40), std::max(0, height() - 40));
 }

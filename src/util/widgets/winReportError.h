@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QLabel;
+class MessageScrollArea;
 
 class winReportError : public QWidget {
   Q_OBJECT
@@ -21,4 +22,5 @@ class winReportError : public QWidget {
 
  private:
   QLabel* labMessage_ = nullptr;
+  MessageScrollArea* saMessage_ = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "util/AppGlobals.h"
 #include "util/GeneralMethods.h"
 #include "util/RtrnBoolean.h"
+#include "util/widgets/MessageScrollArea.h"
 #include "util/widgets/RealDialogs.h"
 #include "util/widgets/winExplain.h"
 #include "util/widgets/winLogicError.h"
@@ -80,7 +81,7 @@ TEST_F(RealWindows, ControlsKeepTheirDistancesWhenTheWindowGrows) {
   EXPECT_EQ(w.pbFalse()->geometry(), QRect(511, 360, 69, 20));  // 20 from right and bottom
   EXPECT_EQ(w.pbTrue()->geometry(), QRect(430, 360, 69, 20));
   EXPECT_EQ(w.cnCaution()->geometry(), QRect(20, 20, 55, 49));
-  EXPECT_EQ(w.labMessage()->geometry(), QRect(90, 20, 485, 320));  // follows all four edges
+  EXPECT_EQ(w.saMessage()->geometry(), QRect(90, 20, 485, 320));  // follows all four edges
 }
 
 TEST_F(RealWindows, SizingUsesTheSizeTheWindowReallyTook) {
