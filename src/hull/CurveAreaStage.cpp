@@ -60,17 +60,34 @@ std::int64_t ApplyLength(DesignDict& kd, std::int64_t newLength, DesignTies::Bro
   return readWhole(kd, "Length");
 }
 
-Range DisplacementLimits(const DesignDict& kd) {
-  return DisplacementLimits(kd, DisplacementRange(kDisplacement.clamp(readWhole(kd, "Displacement_cm3"))));
-}
+namespace {
 
-Range DisplacementLimits(const DesignDict& kd, Range r) {
+// r with its floor raised to what the keel strip leaves; r as it is where
+// there is no keel line to measure.
+Range aboveKeelStrip(const DesignDict& kd, Range r) {
   try {
     r.min = std::max(r.min, DesignTies::LeastDisplacement(kd));
   } catch (const RuntimeException&) {
     // No keel line to measure: the control keeps its own limits.
   }
+  return r;
+}
+
+}  // namespace
+
+Range DisplacementLimits(const DesignDict& kd) {
+  Range r = aboveKeelStrip(kd, DisplacementRange(kDisplacement.clamp(readWhole(kd, "Displacement_cm3"))));
   r.max = std::max(r.max, r.min);
+  return r;
+}
+
+Range DisplacementLimits(const DesignDict& kd, Range visit) {
+  // A floor raised past the visit's top (a longer hull at a deep draft)
+  // would close the arrows on one value until the next visit: the range
+  // slides up with the floor instead, never narrower than it opened.
+  const std::int64_t span = std::max<std::int64_t>(0, visit.max - visit.min);
+  Range r = aboveKeelStrip(kd, visit);
+  r.max = std::max(r.min, std::min(kDisplacement.max, std::max(r.max, r.min + span)));
   return r;
 }
 

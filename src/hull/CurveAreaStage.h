@@ -53,7 +53,10 @@ std::int64_t ApplyLength(DesignDict& kd, std::int64_t newLength, DesignTies::Bro
 Range DisplacementLimits(const DesignDict& kd);
 // The same over a stage visit: the range the visit opened with, its floor
 // raised to what the keel strip leaves now (a longer hull raises it while
-// the stage is open, and the displacement with it) and its top no lower.
+// the stage is open, and the displacement with it) and its top at least the
+// visit's span (max − min as the visit opened) above that floor, within
+// kDisplacement: the range slides up with the floor and never closes on one
+// value, so the displacement can always be pressed.
 Range DisplacementLimits(const DesignDict& kd, Range visit);
 // The presses of the location of the largest section, the displacement and
 // the four shape values, each held within its limits; each answers the value

@@ -15,6 +15,7 @@ namespace {
 using Whole = std::int64_t;
 
 constexpr Whole kSpacing = DesignRanges::kDeckPointSpacing;
+constexpr Whole kHighest = DesignRanges::kMaxDeckHeight;
 constexpr int kSweeps = 1000;
 constexpr double kTolerance = 0.001;
 
@@ -166,8 +167,8 @@ void evenOut(Deck& d, const Frame& f) {
 }
 
 // The whole-mm finish of the heights, exact and stable: every point held
-// within the slope of both ends (unless its floor is higher: the clearance
-// wins), raised to its floor, and every point raised to within the slope of
+// within the slope of both ends and the highest deck point allowed (unless
+// its floor is higher: the clearance wins), raised to its floor, and every point raised to within the slope of
 // its neighbours. A deck this leaves as it is is one it always leaves.
 Deck holdHeights(Deck d, const Frame& f) {
   const std::vector<Whole> xs = nodesX(d, f);
@@ -180,7 +181,7 @@ Deck holdHeights(Deck d, const Frame& f) {
   Whole fromBow = 0;
   for (size_t i = 0; i < n; ++i) {
     fromBow += cap[i];
-    const auto top = Whole(std::floor(std::min(f.bow + double(fromBow), f.stern + double(fromStern[i]))));
+    const auto top = std::min(kHighest, Whole(std::floor(std::min(f.bow + double(fromBow), f.stern + double(fromStern[i])))));
     d.y[i] = std::max(std::min(d.y[i], top), d.floor[i]);
   }
   // Valleys raised to within the slope of their neighbours, the ends included.
@@ -195,9 +196,12 @@ Deck holdHeights(Deck d, const Frame& f) {
   return d;
 }
 
+// The clearance over the seam, within the heights the range table allows a
+// deck point (a seam pressed under the waterline still leaves the deck
+// above it).
 void setFloors(Deck& d, const Frame& f) {
   d.floor.resize(d.size());
-  for (size_t i = 0; i < d.size(); ++i) d.floor[i] = f.clearanceAt(d.x[i]);
+  for (size_t i = 0; i < d.size(); ++i) d.floor[i] = std::clamp<Whole>(f.clearanceAt(d.x[i]), 1, kHighest);
 }
 
 // Spaced, thinned and held: the deck every part but the curve's accepts.

@@ -30,6 +30,8 @@ QString CentimetreText(double mm) {
   return NumberFormat::Format(cm, cm == std::floor(cm) ? QStringLiteral("0") : QStringLiteral("0.0"));
 }
 
+QString StoredCentimetreText(double mm) { return CentimetreText(double(Numeric::RoundToInt64Checked(mm))); }
+
 void DragBox::clamp(std::int64_t& x, std::int64_t& y) const {
   if (x < left) x = left;
   if (x > right) x = right;

@@ -45,6 +45,10 @@ QString DeckNodesText(const std::vector<Point>& nodes);
 // One row of the deck-point list: position and height in centimetres, a
 // whole number without decimals, else one decimal ("6", "234.5").
 QString CentimetreText(double mm);
+// A row of the deck-point list for a node coordinate: the value as "DeckPts"
+// stores it (whole millimetres, DeckNodesText), so a dragged dot reads as
+// the message, the file and the next visit read it ("11", not "11.0").
+QString StoredCentimetreText(double mm);
 
 // Pixel limits of a drag; a point is brought inside them with the right and
 // bottom limits applied last, so they win where the limits cross.

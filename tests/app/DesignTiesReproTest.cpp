@@ -23,16 +23,19 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "app/App.h"
 #include "app/WindowManager.h"
 #include "canvas/cnIsotropic.h"
+#include "controls/ccAngle60.h"
 #include "controls/ClickLabel.h"
 #include "controls/UpDownArrows.h"
 #include "controls/ccPositionInfo.h"
@@ -303,6 +306,15 @@ class DesignTiesRepro : public AppFixture, public ::testing::WithParamInterface<
     ASSERT_EQ(stage(), WindowManager::CurveArea);
   }
 
+  // The start window's Practice: the tutor design, in the curve of areas.
+  void practice() {
+    ASSERT_NE(start(), nullptr);
+    WindowCheck::clickAtCentre(start()->pbPractice());
+    QApplication::processEvents();
+    ASSERT_EQ(CD::activeName.compare(KayakInfo::kTutorName, Qt::CaseInsensitive), 0) << CD::activeName.toStdString();
+    ASSERT_EQ(stage(), WindowManager::CurveArea);
+  }
+
   // The start window's Open, with the file dialog answering path.
   void openFile(const QString& path) {
     ASSERT_NE(start(), nullptr);
@@ -483,8 +495,10 @@ void leaveMovedForward(DesignTiesRepro& t) {
   t.expectOneBroughtAlong({"LocMaxWtrWth"});
 }
 
-void deepDraftLightHull(DesignTiesRepro& t) {
-  t.nameNewDesign("Deep_Draft");
+// The profile's Draft pressed to the top of its range, then the displacement
+// pressed down visit after visit until it rests on the floor the keel strip
+// leaves; ends on the start window.
+void deepDraftAndTheDisplacementsFloor(DesignTiesRepro& t) {
   t.go("DesignProfile");
   // Nothing holds the draft short of the top of its range: the hull builds
   // at every draft, the displacement raised along with it.
@@ -500,6 +514,12 @@ void deepDraftLightHull(DesignTiesRepro& t) {
     t.pressUntilStill("ccDisplacement", false, Qt::ShiftModifier, "Displacement_cm3");
     t.go("DesignWelcome");
   }
+}
+
+void deepDraftLightHull(DesignTiesRepro& t) {
+  t.nameNewDesign("Deep_Draft");
+  deepDraftAndTheDisplacementsFloor(t);
+  if (::testing::Test::HasFatalFailure()) return;
   // The visits end at the floor the keel strip leaves.
   EXPECT_EQ(t.kd().int64("Displacement_cm3"), DesignTies::LeastDisplacement(t.kd()));
   // The keel strip of this hull at a metre's draft holds 18,449 cm³ and a
@@ -890,6 +910,241 @@ void snapshotAfterADeckDotCapped(DesignTiesRepro& t) {
   EXPECT_EQ(DesignText::pretty(t.kd()).toStdString(), snapshot.toStdString());
 }
 
+// ---- the displacement arrows never close ----
+
+// The tutor hull at a metre's draft with its displacement on the keel
+// strip's floor, then lengthened to 7 m in one curve-of-areas visit: the
+// floor rises past the top the visit's arrows opened with (22,140 cm³), and
+// the displacement still steps up and back down in that visit (the arrows
+// once closed on 25,349 cm³ alone until the next visit).
+void displacementMovesAfterTheFloorPassesItsTop(DesignTiesRepro& t) {
+  t.practice();
+  deepDraftAndTheDisplacementsFloor(t);
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_EQ(t.kd().int64("Displacement_cm3"), 18450);
+  t.go("DesignCurveAreas");
+  t.press("ccLength", true, Qt::ShiftModifier, 40);
+  ASSERT_EQ(t.kd().int64("Length"), 7000);
+  const std::int64_t floor = t.kd().int64("Displacement_cm3");
+  EXPECT_EQ(floor, DesignTies::LeastDisplacement(t.kd()));
+  ASSERT_GT(floor, 22140) << "the floor stayed within the visit's range";
+  t.press("ccDisplacement", true, Qt::NoModifier, 1);
+  EXPECT_EQ(t.kd().int64("Displacement_cm3"), floor + 1000) << "the arrows closed on the floor";
+  t.press("ccDisplacement", false, Qt::NoModifier, 1);
+  EXPECT_EQ(t.kd().int64("Displacement_cm3"), floor);
+  t.go("DesignWelcome");
+  t.dialogs->requests.clear();  // what the longer hull brought along
+}
+
+// ---- the deck point list reads as the design stores it ----
+
+// A deck dot dragged to a row whose height is a whole centimetre and a
+// fraction of a millimetre, as a pixel gives it: the list row reads the
+// whole millimetres the design stores ("38", never "38.0"), as the next
+// visit's list reads it.
+void aDraggedDotsRowReadsAsStored(DesignTiesRepro& t) {
+  t.nameNewDesign("Dot_Row");
+  t.go("DesignProfile");
+  auto* w = qobject_cast<winProfile*>(t.front());
+  ASSERT_NE(w, nullptr);
+  cnIsotropic* c = w->cnvProfile();
+  const std::size_t k = 3;  // the dot at 174 cm, 36 cm high
+  const QPoint dot(int(c->xPixelFromX(w->apDeckNode[k].x)), int(c->yPixelFromY(w->apDeckNode[k].y)));
+  std::optional<QPoint> to;
+  for (int dy = 2; dy < 40 && !to; ++dy)
+    for (int row : {dot.y() - dy, dot.y() + dy}) {
+      const double y = c->yWorldFromY(row);
+      if (y != std::round(y) && std::fmod(std::round(y), 10.0) == 0.0) {
+        to = QPoint(dot.x(), row);
+        break;
+      }
+    }
+  ASSERT_TRUE(to.has_value()) << "no row near the dot lands on a whole centimetre";
+  t.dragOnProfile(dot, *to);
+  ASSERT_NE(w->apDeckNode[k].y, std::round(w->apDeckNode[k].y)) << "the dot stands on a whole millimetre";
+  const Point stored = ProfileStage::ParseDeckPts(ProfileDeckEdit::DeckNodesText(w->apDeckNode)).at(k - 2);
+  ASSERT_EQ(std::fmod(stored.y, 10.0), 0.0);
+  const QStringList shown = t.deckRows();
+  EXPECT_EQ(shown.at(qsizetype(k - 2)).toStdString(),
+            (ProfileDeckEdit::CentimetreText(stored.x) + '/' + ProfileDeckEdit::CentimetreText(stored.y)).toStdString());
+  t.go("DesignCurveAreas");
+  t.expectNoMessage();
+  t.go("DesignProfile");
+  EXPECT_EQ(t.deckRows().join(", ").toStdString(), shown.join(", ").toStdString());
+}
+
+// ---- the profile's deck rule keeps its own result ----
+
+// A new design's seam angle pressed from −8° to 10° (down once, then up one
+// degree at a time), then in the profile a seam height pressed up and back
+// down: the deck the seamline's leave left is one the profile's rule keeps,
+// so that visit changes no deck point, names nothing and shows no
+// "peculiar deck" box.
+void seamAngleThenASeamHeightGivenBack(DesignTiesRepro& t, const char* seam, const char* key) {
+  t.nameNewDesign("Seam_Tilted");
+  t.go("DesignSeamline");
+  auto* dial = t.control<ccAngle60>("ccSeamAngle");
+  ASSERT_NE(dial, nullptr);
+  ASSERT_EQ(t.kd().int64("SeamAngleDeg"), -8);
+  WindowCheck::pressArrow(dial->udAngle(), false);
+  QApplication::processEvents();
+  for (int i = 0; i < 19; ++i) {
+    WindowCheck::pressArrow(dial->udAngle(), true, Qt::AltModifier);
+    QApplication::processEvents();
+  }
+  ASSERT_EQ(t.kd().int64("SeamAngleDeg"), 10);
+  t.go("DesignProfile");
+  const QString deck = t.kd().text("DeckPts");
+  const std::int64_t height = t.kd().int64(key);
+  const qsizetype before = t.messages().size();
+  t.press(seam, true, Qt::NoModifier, 1);
+  t.press(seam, false, Qt::NoModifier, 1);
+  ASSERT_EQ(t.kd().int64(key), height);
+  t.go("DesignWelcome");
+  for (const QString& m : t.messages())
+    EXPECT_NE(m.toStdString(), ProfileStage::PeculiarDeckMessage().toStdString());
+  EXPECT_EQ(t.messages().mid(before).join("\n---\n").toStdString(), "") << "named on leaving the profile";
+  EXPECT_EQ(t.kd().text("DeckPts").toStdString(), deck.toStdString());
+}
+void sternSeamGivenBackAfterTheSeamAngle(DesignTiesRepro& t) {
+  seamAngleThenASeamHeightGivenBack(t, "ccSternSeamHt", "SeamHtStern");
+}
+void bowSeamGivenBackAfterTheSeamAngle(DesignTiesRepro& t) {
+  seamAngleThenASeamHeightGivenBack(t, "ccBowSeamHt", "SeamHtBow");
+}
+
+// Drags the deck dot of node i to the station x (mm) and the height y (mm),
+// as far as the window lets it go.
+void dragDotTo(DesignTiesRepro& t, std::size_t i, double x, double y) {
+  auto* w = qobject_cast<winProfile*>(t.front());
+  ASSERT_NE(w, nullptr);
+  cnIsotropic* c = w->cnvProfile();
+  const Point& node = w->apDeckNode.at(i);
+  t.dragOnProfile(QPoint(int(c->xPixelFromX(node.x)), int(c->yPixelFromY(node.y))),
+                  QPoint(int(c->xPixelFromX(x)), int(c->yPixelFromY(y))));
+}
+// Drops the supply dot just aft of the dot of node i: the window places the
+// new dot the least gap aft of it, at the middle of its neighbours' rows.
+void dropDotAft(DesignTiesRepro& t, std::size_t i) {
+  auto* w = qobject_cast<winProfile*>(t.front());
+  ASSERT_NE(w, nullptr);
+  cnIsotropic* c = w->cnvProfile();
+  const Point& node = w->apDeckNode.at(i);
+  t.dragOnProfile(QPoint(10, 10), QPoint(int(c->xPixelFromX(node.x)) + 1, int(c->yPixelFromY(node.y))));
+}
+
+// After a profile visit of dot edits whose leave settled the deck, the next
+// visit, with a press given back, finds a deck the rule keeps: leaving it
+// changes no point and names nothing. designers is the deck the dot edits
+// place, which pins the case to the edits described.
+void theNextVisitKeepsTheSettledDeck(DesignTiesRepro& t, const QString& designers) {
+  auto* w = qobject_cast<winProfile*>(t.front());
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(ProfileDeckEdit::DeckNodesText(w->apDeckNode).toStdString(), designers.toStdString());
+  t.go("DesignCurveAreas");
+  const QString settled = t.kd().text("DeckPts");
+  t.dialogs->requests.clear();  // the first leave's
+  t.go("DesignProfile");
+  const std::int64_t draft = t.kd().int64("Draft");
+  t.press("ccDraft", true, Qt::NoModifier, 1);
+  t.press("ccDraft", false, Qt::NoModifier, 1);
+  ASSERT_EQ(t.kd().int64("Draft"), draft);
+  t.go("DesignWelcome");
+  t.expectNoMessage();
+  EXPECT_EQ(t.kd().text("DeckPts").toStdString(), settled.toStdString());
+}
+
+// The tutor deck with a dot lifted to 120 cm at 370 cm and a dot dropped
+// onto the seam at 400 cm, the stern point at 498 cm, 20 cm high, beyond:
+// the deck line sags under the seam between the low dot and the stern
+// point. A leave that lifted the curve there once left the stern point
+// 25.5 cm high over the 18 cm seam 2 cm aft (steeper than 3.7), and the
+// next leave evened it out to 25.4 cm and named it.
+void aDeckLiftedNearTheSternIsKeptNextVisit(DesignTiesRepro& t) {
+  t.practice();
+  t.go("DesignProfile");
+  t.addDeckDot(6);  // at 401 cm, between 304 and 498 cm
+  t.addDeckDot(7);  // at 449.7 cm
+  dragDotTo(t, 7, 3700, 1200);
+  dragDotTo(t, 8, 4000, 0);  // held 6 mm over the seam
+  theNextVisitKeepsTheSettledDeck(t, "60,430,1740,360,2345,310,2800,270,3040,340,3700,1202,3998,181,4980,200");
+}
+
+// Three dots dropped 2.5 cm apart aft of the tutor's dot at 280 cm, and the
+// middle one dragged up to 70 cm: the first leave settles them (once by
+// evening them out to 43.9, 46.8 and 34.6 cm high), and the next leave,
+// which once dropped one of them as crowded, finds nothing to change.
+void crowdedDotsSettledAreKeptNextVisit(DesignTiesRepro& t) {
+  t.nameNewDesign("Dots_Crowded");
+  t.go("DesignProfile");
+  dropDotAft(t, 5);
+  dropDotAft(t, 6);
+  dropDotAft(t, 7);
+  dragDotTo(t, 7, 2849, 700);
+  theNextVisitKeepsTheSettledDeck(t, "60,430,1740,360,2345,310,2800,270,2825,303,2833,699,2874,327,3040,340,4980,200");
+}
+
+// ---- a long deck is named in a message that fits the screen ----
+
+// A 5 m hull with 807 deck points 6 mm apart, each 20 mm over the tutor
+// deck between its points and so well over the seam: opening it, and a
+// profile visit whose one press is given back, show no message longer than
+// 40 lines (a long deck is named by its first points and how many more),
+// and the profile's leave, which finds a deck its rule keeps, shows none.
+void aDenseDeckIsNamedInAShortMessage(DesignTiesRepro& t) {
+  const QString path = t.writeDesign("Dense_Deck", [](DesignDict& d) {
+    const std::vector<Point> tutor = ProfileStage::ParseDeckPts(d.text("DeckPts"));
+    const std::vector<std::int64_t> seam = Hy::SampleSeam(d).side;
+    std::vector<Point> deck;
+    for (int i = 0; i < 807; ++i) {
+      const double x = 60.0 + 6.0 * i;
+      std::size_t j = 1;
+      while (j + 1 < tutor.size() && tutor[j].x < x) ++j;
+      const Point &a = tutor[j - 1], &b = tutor[j];
+      const double y = std::round(a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)) + 20.0;
+      EXPECT_GE(y, double(seam.at(std::size_t(x))) / 100.0 + 6.0) << "deck point at " << x << " mm";
+      deck.push_back({x, y});
+    }
+    d.set("DeckPts", ProfileStage::DeckPtsText(deck));
+  });
+  t.openFile(path);
+  ASSERT_EQ(CD::activeName, "Dense_Deck");
+  const qsizetype opened = t.messages().size();
+  t.go("DesignProfile");
+  const std::int64_t draft = t.kd().int64("Draft");
+  t.press("ccDraft", true, Qt::NoModifier, 1);
+  t.press("ccDraft", false, Qt::NoModifier, 1);
+  ASSERT_EQ(t.kd().int64("Draft"), draft);
+  t.go("DesignWelcome");
+  for (const QString& m : t.messages())
+    EXPECT_LE(m.count('\n') + 1, 40) << m.left(2000).toStdString();
+  EXPECT_EQ(t.messages().size(), opened) << "the profile's leave showed:\n"
+                                         << t.messages().mid(opened).join("\n---\n").left(2000).toStdString();
+  t.dialogs->requests.clear();
+}
+
+// ---- a deck point past the stern ----
+
+// A design with one deck point, 2 cm before the stern, and the hull then
+// shortened past it: the deck is named in one line, the point dropped past
+// the stern and the default deck standing in.
+void theOnlyDeckPointDroppedPastTheStern(DesignTiesRepro& t) {
+  const QString path = t.writeDesign("Stern_Dot", [](DesignDict& d) { d.set("DeckPts", "4980,200"); });
+  t.openFile(path);
+  ASSERT_EQ(CD::activeName, "Stern_Dot");
+  t.expectNoMessage();
+  if (t.stage() != WindowManager::CurveArea) t.go("DesignCurveAreas");
+  t.press("ccLength", false, Qt::ShiftModifier, 2);
+  ASSERT_EQ(t.kd().int64("Length"), 4900);
+  t.go("DesignWelcome");
+  const QStringList deck = t.namedLines("DeckPts");
+  ASSERT_EQ(deck.size(), 1) << t.messages().join("\n---\n").toStdString();
+  EXPECT_TRUE(deck.first().startsWith("DeckPts: deck point at 498 cm, 20 cm high: dropped, past the stern"))
+      << deck.first().toStdString();
+  EXPECT_TRUE(deck.first().endsWith("; the default deck stands in")) << deck.first().toStdString();
+  t.dialogs->requests.clear();
+}
+
 const Repro kRepros[] = {
     {"ShortenedHullBringsItsTiedValuesAlong", shortenedHull, true},
     {"LeaveMovedForwardKeepsTheWidestWaterlineInside", leaveMovedForward, true},
@@ -913,6 +1168,14 @@ const Repro kRepros[] = {
     {"DeckPointListFollowsTheDotsASeamPressMoves", deckListFollowsASeamPress, true},
     // Saved in its steps, before the snapshot is opened.
     {"SnapshotOnLeavingHoldsTheDesignAsLeft", snapshotAfterADeckDotCapped, false},
+    {"DisplacementArrowsStayOpenAfterTheFloorPassesTheirTop", displacementMovesAfterTheFloorPassesItsTop, false},
+    {"ADraggedDotsListRowReadsAsStored", aDraggedDotsRowReadsAsStored, true},
+    {"SternSeamGivenBackAfterTheSeamAngleKeepsTheDeck", sternSeamGivenBackAfterTheSeamAngle, true},
+    {"BowSeamGivenBackAfterTheSeamAngleKeepsTheDeck", bowSeamGivenBackAfterTheSeamAngle, true},
+    {"ADeckLiftedNearTheSternIsKeptByTheNextVisit", aDeckLiftedNearTheSternIsKeptNextVisit, false},
+    {"CrowdedDotsSettledOnLeavingAreKeptByTheNextVisit", crowdedDotsSettledAreKeptNextVisit, true},
+    {"ADenseDeckIsNamedInMessagesThatFitTheScreen", aDenseDeckIsNamedInAShortMessage, false},
+    {"TheOnlyDeckPointDroppedPastTheSternIsNamedInOneLine", theOnlyDeckPointDroppedPastTheStern, true},
 };
 
 TEST_P(DesignTiesRepro, KeepsOneValidDesign) {

@@ -190,7 +190,11 @@ TEST(DesignRanges, DeckPointRepairs) {
     const char* in;
     QString out;  // empty: unchanged
   } cases[] = {
-      {"blanks in a sound list are kept", 5000, " 60, 430,1740 ,360", ""},
+      // Every reader takes these numbers as they are meant; the stored text
+      // is the plain form the program writes, and the rewrite is named.
+      {"blanks in a sound list written plainly", 5000, " 60, 430,1740 ,360", "60,430,1740,360"},
+      {"leading zeros and plus signs written plainly", 5000, "060,+430,01740,360", "60,430,1740,360"},
+      {"a plain list is kept", 5000, "60,430,1740,360", ""},
       {"no points at all is a deck of its ends", 5000, "", ""},
       {"odd count: the unpaired value dropped", 5000, "60,430,1740", "60,430"},
       {"not a number", 5000, "60,abc,1740,360", deflt},

@@ -140,8 +140,8 @@ TEST(CurveAreaStage, DisplacementRange) {
 
 // Over a stage visit the displacement's limits keep the range the visit
 // opened with, but never reach below the keel strip, which a longer hull
-// raises while the stage is open: the floor rises, and the top with it
-// where the floor passes it.
+// raises while the stage is open: the floor rises, and the top with it, so
+// the arrows keep the visit's span above the floor.
 TEST(CurveAreaStage, VisitDisplacementLimitsFollowTheKeelStrip) {
   DesignDict kd = KayakInfo::defaults();
   kd.set("Draft", 1000);
@@ -150,15 +150,39 @@ TEST(CurveAreaStage, VisitDisplacementLimitsFollowTheKeelStrip) {
   const struct {
     DesignRanges::Range visit, limits;
   } cases[] = {
-      {{10000, 30000}, {least, 30000}},
+      {{10000, 30000}, {least, least + 20000}},
       {{least + 5, least + 500}, {least + 5, least + 500}},
-      {{10000, 12000}, {least, least}},
+      {{10000, 12000}, {least, least + 2000}},
+      {{least - 100, least + 50}, {least, least + 150}},
   };
   for (const auto& c : cases) {
     const DesignRanges::Range r = CurveAreaStage::DisplacementLimits(kd, c.visit);
     EXPECT_EQ(r.min, c.limits.min) << c.visit.min << ".." << c.visit.max;
     EXPECT_EQ(r.max, c.limits.max) << c.visit.min << ".." << c.visit.max;
   }
+}
+
+// The tutor hull at a metre's draft with its displacement at the floor, then
+// lengthened to 7 m in the same visit: the keel strip's floor passes the top
+// the visit opened with, and the arrows still reach the visit's width above
+// it (once they closed to the floor alone, and the value could not move).
+TEST(CurveAreaStage, AFloorRaisedPastTheVisitsTopLeavesTheArrowsTheirSpan) {
+  DesignDict kd = KayakInfo::defaults();
+  kd.set("Draft", 1000);
+  kd.set("Displacement_cm3", DesignTies::LeastDisplacement(kd));
+  ASSERT_EQ(kd.int64("Displacement_cm3"), 18450);
+  const DesignRanges::Range visit = CurveAreaStage::DisplacementLimits(kd);
+  ASSERT_EQ(visit.min, 18450);
+  ASSERT_EQ(visit.max, 22140);  // 18,450 × 1.2
+  ASSERT_EQ(CurveAreaStage::ApplyLength(kd, 7000), 7000);
+  const std::int64_t floor = DesignTies::LeastDisplacement(kd);
+  ASSERT_GT(floor, visit.max);
+  EXPECT_EQ(kd.int64("Displacement_cm3"), floor);
+  const DesignRanges::Range r = CurveAreaStage::DisplacementLimits(kd, visit);
+  EXPECT_EQ(r.min, floor);
+  EXPECT_EQ(r.max, floor + 3690);
+  // A press up from the floor is one the stage's own rule takes.
+  EXPECT_EQ(CurveAreaStage::ApplyDisplacement(kd, floor + 1000), floor + 1000);
 }
 
 // A design brought into range is one every stage allows: the curve-of-areas

@@ -43,7 +43,10 @@ std::string brokenParts(const DesignDict& kd, const std::vector<Point>& pts, con
   std::vector<Point> nodes{{0.0, kd.dbl("SeamHtBow")}};
   nodes.insert(nodes.end(), pts.begin(), pts.end());
   nodes.push_back({length, kd.dbl("SeamHtStern")});
-  const auto floorAt = [&](double x) { return double(seam[size_t(x)] / 100 + 6); };
+  // 6 mm over the seam, within the heights the range table allows.
+  const auto floorAt = [&](double x) {
+    return double(std::clamp<std::int64_t>(seam[size_t(x)] / 100 + 6, 1, DesignRanges::kMaxDeckHeight));
+  };
   for (size_t i = 1; i < nodes.size(); ++i) {
     const double dx = nodes[i].x - nodes[i - 1].x, dy = nodes[i].y - nodes[i - 1].y;
     if (dx < 6.0) out << "points " << nodes[i - 1].x << " and " << nodes[i].x << " closer than 6 mm; ";
@@ -166,14 +169,15 @@ TEST_F(DeckRuleTest, TheOpeningCheckBringsADeckToTheRule) {
 }
 
 // Settled twice, any deck is settled once, at any seam angle and seam
-// heights the controls allow, and the settled deck holds every part (the
+// heights the controls allow (a seam under the waterline included), and the settled deck holds every part (the
 // slope giving way only next to a point held at its floor).
 TEST_F(DeckRuleTest, AnyDeckSettledTwiceIsSettledOnce) {
   const auto property = [this] {
     kd = KayakInfo::defaults();
     kd.set("SeamAngleDeg", *rc::gen::inRange<std::int64_t>(DesignRanges::kSeamAngle.min, DesignRanges::kSeamAngle.max + 1));
-    kd.set("SeamHtBow", *rc::gen::inRange<std::int64_t>(150, 400));
-    kd.set("SeamHtStern", *rc::gen::inRange<std::int64_t>(100, 350));
+    const DesignRanges::Range seamHeight = DesignRanges::kSeamHeight;
+    kd.set("SeamHtBow", *rc::gen::inRange<std::int64_t>(seamHeight.min, seamHeight.max + 1));
+    kd.set("SeamHtStern", *rc::gen::inRange<std::int64_t>(seamHeight.min, seamHeight.max + 1));
     const auto xs = *rc::gen::container<std::vector<int>>(rc::gen::inRange(1, 4999));
     std::vector<int> sorted = xs;
     std::sort(sorted.begin(), sorted.end());

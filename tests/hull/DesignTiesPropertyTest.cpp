@@ -14,11 +14,17 @@
 // that bring its control back (none held, none at a limit) must give the
 // design back exactly; a press within its limits must move its value to the
 // one wanted unless held, and a held press must stop at the last value on
-// its rule's grid toward the one wanted that keeps the design sound. After
-// every leave the deck must hold the points the stage
-// found and the designer's own dot edits, less those at or past the stern,
-// and the message must name exactly the values whose whole stored value
-// differs from the stage's entry, but those the designer pressed.
+// its rule's grid toward the one wanted that keeps the design sound. A
+// visit that makes no press, or whose presses all came back so (the deck's
+// dots added and deleted again, or dragged and put back where they were,
+// among them), must leave the design exactly as the stage found it, window
+// write-back and all, and name nothing: the stage accepts the design as it
+// stands. After every leave the deck must hold, in order, the points the
+// stage found with the designer's own dot edits, less those at or past the
+// stern and crowded ones the thinning may drop (within 100 mm of both
+// neighbours), and gain none; and the message must name exactly the values
+// whose whole stored value differs from the stage's entry, but those the
+// designer pressed.
 //
 // RapidCheck shrinks a failing run to a short one. RC_PARAMS sets the number
 // of runs ("max_success=2000"), the seed, or a failure to reproduce; without
@@ -69,10 +75,13 @@ using DesignRanges::Range;
 // values compared as shown, the seam's excess ignored, the designer's own
 // presses named, deck points past the stern dropped for good, a held press
 // that never steps back from where it was, a long deck cut until the two
-// sides of its line read the same); a new seed must do the same.
+// sides of its line read the same, the opening check lifting the deck point
+// by point in place of the deck's one rule, the profile's leave running each
+// deck rule once in the old order in place of the one rule); a new seed must
+// do the same.
 constexpr int kBoundedRuns = 80;
 constexpr int kBoundedSize = 60;
-constexpr std::uint64_t kBoundedSeed = 235;
+constexpr std::uint64_t kBoundedSeed = 8;
 
 // ---- the commands ----
 
@@ -235,12 +244,18 @@ void showValue(const Visit& v, std::ostream& os) {
   os << "] leave";
 }
 
-rc::Gen<Press> PressOn(Stage stage) {
+// givenBack: every press is followed by the opposite presses that bring its
+// control back, a dropped dot is deleted again and a dragged one put back
+// (a deletion has no exact way back: the dot's drop is placed, not put);
+// mostly a few presses, so that many such visits give every press back
+// whole (none at a limit, none held) and are held to the design they found.
+rc::Gen<Press> PressOn(Stage stage, bool givenBack = false) {
   // The deck's dots are dragged and dropped as often as two of the
   // profile's arrows are pressed.
   std::vector<Control> controls;
   for (const ControlRow& r : kControls)
-    if (r.stage == stage) controls.insert(controls.end(), IsDeckDot(r.control) ? 2 : 1, r.control);
+    if (r.stage == stage && !(givenBack && r.control == Control::DeckDotDelete))
+      controls.insert(controls.end(), IsDeckDot(r.control) ? 2 : 1, r.control);
   // The run's size sets how many visits and presses there are; a press
   // itself is drawn from its whole range at every size.
   const auto whole = [](int min, int max) { return rc::gen::resize(100, rc::gen::inRange(min, max)); };
@@ -253,7 +268,10 @@ rc::Gen<Press> PressOn(Stage stage) {
   // to cross a control's whole range (the length from 300 to 15000 mm
   // takes 294 presses with Shift).
   const rc::Gen<int> times =
-      rc::gen::weightedOneOf<int>({{12, whole(1, 4)}, {2, whole(4, 80)}, {1, whole(80, 320)}});
+      givenBack ? rc::gen::weightedOneOf<int>({{6, whole(1, 4)}, {1, whole(4, 24)}})
+                : rc::gen::weightedOneOf<int>({{12, whole(1, 4)}, {2, whole(4, 80)}, {1, whole(80, 320)}});
+  const rc::Gen<bool> back =
+      givenBack ? rc::gen::just(true) : rc::gen::weightedElement<bool>({{3, false}, {1, true}});
   return rc::gen::build<Press>(rc::gen::set(&Press::control, rc::gen::elementOf(controls)),
                                rc::gen::set(&Press::up, rc::gen::arbitrary<bool>()),
                                rc::gen::set(&Press::key, rc::gen::element(Key::Plain, Key::Shift, Key::Alt)),
@@ -261,12 +279,14 @@ rc::Gen<Press> PressOn(Stage stage) {
                                rc::gen::set(&Press::at0, at),
                                rc::gen::set(&Press::at1, at),
                                rc::gen::set(&Press::at2, at),
-                               rc::gen::set(&Press::back, rc::gen::weightedElement<bool>({{3, false}, {1, true}})));
+                               rc::gen::set(&Press::back, back));
 }
 
-// A visit makes at least one press. The profile, with the most controls and
-// the deck dots, is opened most, the angles and the cross-section, which
-// hold few ties, least.
+// A visit makes at least one press; now and then it makes none, or gives
+// every press back. The profile, with the most controls and the deck dots,
+// is opened most, the angles and the cross-section, which hold few ties,
+// least.
+enum class Kind { Pressed, GivenBack, None };
 rc::Gen<Visit> AnyVisit() {
   return rc::gen::mapcat(
       rc::gen::weightedElement<Stage>({{2, Stage::CurveArea},
@@ -276,9 +296,16 @@ rc::Gen<Visit> AnyVisit() {
                                        {1, Stage::Angle},
                                        {1, Stage::CrossX}}),
       [](Stage s) {
-        return rc::gen::build<Visit>(
-            rc::gen::set(&Visit::stage, rc::gen::just(s)),
-            rc::gen::set(&Visit::presses, rc::gen::nonEmpty(rc::gen::container<std::vector<Press>>(PressOn(s)))));
+        return rc::gen::mapcat(
+            rc::gen::weightedElement<Kind>({{6, Kind::Pressed}, {3, Kind::GivenBack}, {1, Kind::None}}),
+            [s](Kind kind) {
+              const auto presses = kind == Kind::None
+                                       ? rc::gen::just(std::vector<Press>{})
+                                       : rc::gen::nonEmpty(rc::gen::container<std::vector<Press>>(
+                                             PressOn(s, kind == Kind::GivenBack)));
+              return rc::gen::build<Visit>(rc::gen::set(&Visit::stage, rc::gen::just(s)),
+                                           rc::gen::set(&Visit::presses, presses));
+            });
       });
 }
 
@@ -419,6 +446,17 @@ class StageSession {
           highest = std::max(0.0, std::trunc(band.highest));
         }
         canvas_ = CanvasMap::Fit(-10.0, d.dbl("Length") + 10.0, -d.dbl("Draft") - 100.0, highest + 400.0);
+        // The deck the stage finds is one the deck's rule, which its leave
+        // runs, accepts as it stands.
+        DesignDict settled = d;
+        try {
+          DesignTies::SettleDeck(settled);
+        } catch (const std::exception& e) {
+          faults << QStringLiteral("the deck's rule fails on the deck the profile finds: ") + QString::fromUtf8(e.what());
+        }
+        if (settled.text(KeyText("DeckPts")) != d.text(KeyText("DeckPts")))
+          faults << QStringLiteral("the profile's leave would change the deck it found: %1 to %2")
+                        .arg(d.text(KeyText("DeckPts")), settled.text(KeyText("DeckPts")));
         break;
       }
       case Stage::Seamline:
@@ -435,6 +473,7 @@ class StageSession {
     }
     noted_.Begin(d);
     entry_ = d;
+    givenBack_ = true;
     pressedKeys_.clear();
     found_ = ProfileStage::ParseDeckPts(d.text(KeyText("DeckPts")));
     placedDeck_ = deck_;
@@ -444,15 +483,21 @@ class StageSession {
   void Make(const Press& p) {
     if (!p.back) {
       for (int i = 0; i < p.times; ++i) Step(p);
+      givenBack_ = false;
       return;
     }
     const DesignDict before = kd();
     const std::vector<Point> deckBefore = deck_;
-    Press opposite = p;
-    opposite.up = !p.up;
     bool whole = true;
-    for (int i = 0; i < p.times; ++i) whole = Step(p) && whole;
-    for (int i = 0; i < p.times; ++i) whole = Step(opposite) && whole;
+    if (IsDeckDot(p.control)) {
+      whole = EditAndGiveBack(p);
+    } else {
+      Press opposite = p;
+      opposite.up = !p.up;
+      for (int i = 0; i < p.times; ++i) whole = Step(p) && whole;
+      for (int i = 0; i < p.times; ++i) whole = Step(opposite) && whole;
+    }
+    givenBack_ = givenBack_ && whole;
     if (!whole) return;
     const QStringList changed = ChangedValues(before, kd());
     if (!changed.isEmpty())
@@ -486,6 +531,13 @@ class StageSession {
               deckEdited_ ? ProfileDeckEdit::DeckNodesText(deck_) : d.text(KeyText("DeckPts"));
           if (deckEdited_) noted_.SetDesignerDeck(ProfileDeckEdit::DeckNodesText(placedDeck_));
           ProfileStage::WriteBack(d, deck, true);
+          // The write-back runs the deck's one rule: the leave's last check
+          // finds nothing more to do to the deck.
+          DesignDict checked = d;
+          DesignTies::BringIntoRange(checked);
+          if (checked.text(KeyText("DeckPts")) != d.text(KeyText("DeckPts")))
+            faults << QStringLiteral("the opening check changes the deck the profile's write-back left: %1 to %2")
+                          .arg(d.text(KeyText("DeckPts")), checked.text(KeyText("DeckPts")));
         }
         break;
       case Stage::Seamline:
@@ -502,6 +554,7 @@ class StageSession {
     }
     const QString message = DesignTies::LeaveStage(d, noted_);
     CheckLeave(message);
+    if (givenBack_) CheckGivenBack(message);
   }
 
   static QStringList Differences(const DesignDict& a, const DesignDict& b) {
@@ -746,11 +799,54 @@ class StageSession {
     return true;
   }
 
+  // Whether the kept deck points pair, in order, with the expected ones
+  // (each within 60 mm along the hull of its pair: the evening-out moves a
+  // point only so far), with none gained, and every expected point left
+  // unpaired one the thinning may drop: an inner point within 100 mm
+  // (straight line) of both its neighbours. The thinning also runs on the
+  // deck as evened out, whose heights the model does not know (a dot
+  // dragged far up comes down toward its neighbours, and they rise toward
+  // it): a dropped point is taken at its expected station and at any
+  // height, and must then lie within 100 mm of a neighbour on each side,
+  // each neighbour where it was expected or where it was kept. First and
+  // last points are never dropped.
+  static bool DeckPairs(const std::vector<Point>& kept, const std::vector<Point>& expected) {
+    const size_t n = expected.size(), m = kept.size();
+    // Some height at the station of `dropped` lies within 100 mm of both.
+    const auto between = [](const Point& dropped, const Point& before, const Point& after) {
+      const double reachBefore = 1e4 - (dropped.x - before.x) * (dropped.x - before.x);
+      const double reachAfter = 1e4 - (dropped.x - after.x) * (dropped.x - after.x);
+      return reachBefore >= 0.0 && reachAfter >= 0.0 &&
+             std::fabs(before.y - after.y) <= std::sqrt(reachBefore) + std::sqrt(reachAfter);
+    };
+    // May expected[i] be missing where kept[j - 1] and kept[j] stand on
+    // either side of it?
+    const auto crowded = [&](size_t i, size_t j) {
+      std::vector<Point> before, after;
+      if (i > 0) before.push_back(expected[i - 1]);
+      if (j > 0) before.push_back(kept[j - 1]);
+      if (i + 1 < n) after.push_back(expected[i + 1]);
+      if (j < m) after.push_back(kept[j]);
+      for (const Point& b : before)
+        for (const Point& a : after)
+          if (between(expected[i], b, a)) return true;
+      return false;
+    };
+    // pairs[i][j]: kept[j..] pairs with expected[i..].
+    std::vector<std::vector<char>> pairs(n + 1, std::vector<char>(m + 1, 0));
+    pairs[n][m] = 1;
+    for (size_t i = n; i-- > 0;)
+      for (size_t j = m + 1; j-- > 0;)
+        pairs[i][j] = char((j < m && std::fabs(kept[j].x - expected[i].x) <= 60.0 && pairs[i + 1][j + 1]) ||
+                           (crowded(i, j) && pairs[i + 1][j]));
+    return pairs[0][0] != 0;
+  }
+
   // After the leave: the deck keeps the points the stage found with the
-  // designer's own dot edits, less those at or past the stern (moved at
-  // most by the evening-out), and the message names exactly what differs
-  // from the entry but the designer's presses, the free texts and the
-  // values the hull derives for itself.
+  // designer's own dot edits, less those at or past the stern and crowded
+  // ones the thinning may drop (moved at most by the evening-out), and the
+  // message names exactly what differs from the entry but the designer's
+  // presses, the free texts and the values the hull derives for itself.
   void CheckLeave(const QString& message) {
     const DesignDict& d = kd();
     const std::int64_t length = d.int64(KeyText("Length"));
@@ -759,20 +855,9 @@ class StageSession {
     // The window's nodes: the designer's, the ends moved with the seams.
     if (edited && deck_.size() >= 4) expected.assign(deck_.begin() + 2, deck_.end() - 2);
     std::erase_if(expected, [&](const Point& pt) { return pt.x > double(length - DesignRanges::kDeckPointSpacing); });
-    if (stage_ == Stage::Profile && pressed_) {
-      // The profile's write-back thins a point both of whose neighbours lie
-      // within 100 mm (its own rule, named when the stage is left).
-      DesignDict thinned;
-      thinned.set(KeyText("DeckPts"), ProfileStage::DeckPtsText(expected));
-      Hy::EnforceDeckAerated(thinned);
-      expected = ProfileStage::ParseDeckPts(thinned.text(KeyText("DeckPts")));
-    }
     const std::vector<Point> kept = ProfileStage::ParseDeckPts(d.text(KeyText("DeckPts")));
-    bool holds = kept.size() == expected.size();
-    for (size_t i = 0; holds && i < kept.size(); ++i) holds = std::fabs(kept[i].x - expected[i].x) <= 60.0;
     // Where no point is left, the range table stands the default deck in.
-    if (expected.empty()) holds = true;
-    if (!holds)
+    if (!expected.empty() && !DeckPairs(kept, expected))
       faults << QStringLiteral("the deck lost or gained points: %1 kept of %2 expected")
                     .arg(ProfileStage::DeckPtsText(kept), ProfileStage::DeckPtsText(expected));
 
@@ -804,6 +889,20 @@ class StageSession {
     if (named != wanted)
       faults << QStringLiteral("the leave names %1 where these changed: %2")
                     .arg(named.join(QLatin1Char(',')), wanted.join(QLatin1Char(',')));
+  }
+
+  // After a visit that made no press, or gave every press back whole: the
+  // design as the stage found it, every key, and nothing named. The values
+  // the hull derives for itself are compared too: the leave refills only
+  // what changed, and here nothing did.
+  void CheckGivenBack(const QString& message) {
+    const QStringList changed = Differences(entry_, kd());
+    if (!changed.isEmpty())
+      faults << QStringLiteral("a visit whose presses all came back leaves the design changed: ") +
+                    changed.join(QStringLiteral("; "));
+    if (!message.isEmpty())
+      faults << QStringLiteral("a visit whose presses all came back names on leaving: ") +
+                    message.split(QLatin1Char('\n')).join(QStringLiteral(" | "));
   }
 
   // One press, of the value its control steps to (TargetOf), through the
@@ -931,7 +1030,8 @@ class StageSession {
 
   // The supply dot dropped on the canvas: at0 picks the station along the
   // hull, at1 the row across the deck's band and the drop zone around it.
-  void AddDeckDot(const Press& p) {
+  // Answers the new node's index, none where the drop is refused.
+  std::optional<std::int64_t> AddDeckDot(const Press& p) {
     const DesignDict& d = kd();
     const std::int64_t length = d.int64(KeyText("Length"));
     const ProfileDeckEdit::HeightBand band = ProfileDeckEdit::DeckHeightBand(deck_);
@@ -944,7 +1044,7 @@ class StageSession {
     const auto station = std::int64_t(std::trunc(canvas_.xWorld(x)));
     if (ProfileDeckEdit::JudgeDrop(y, top, bottom, station, length, std::int64_t(deck_.size())) !=
         ProfileDeckEdit::DropVerdict::Add)
-      return;
+      return std::nullopt;
     std::vector<Point> pix;
     for (const Point& n : deck_) pix.push_back({double(canvas_.xPix(n.x)), double(canvas_.yPix(n.y))});
     const ProfileDeckEdit::DropPlace place = ProfileDeckEdit::PlaceDrop(pix, x);
@@ -953,13 +1053,15 @@ class StageSession {
     placedDeck_.insert(placedDeck_.begin() + std::ptrdiff_t(place.insertAt), node);
     FollowSeams();
     deckEdited_ = pressed_ = true;
+    return place.insertAt;
   }
 
   // A movable dot dragged: at0 picks the dot, at1 and at2 where the mouse
-  // is let go inside the dot's drag box.
-  void MoveDeckDot(const Press& p) {
+  // is let go inside the dot's drag box. Answers the dot's index, none
+  // where there is no movable dot.
+  std::optional<std::int64_t> MoveDeckDot(const Press& p) {
     const std::int64_t n = std::int64_t(deck_.size());
-    if (!ProfileDeckEdit::HasMovable(n)) return;
+    if (!ProfileDeckEdit::HasMovable(n)) return std::nullopt;
     const std::int64_t i = 2 + p.at0 % (n - 4);
     const DesignDict& d = kd();
     const std::int64_t bottom =
@@ -976,17 +1078,63 @@ class StageSession {
     placedDeck_[size_t(i)] = deck_[size_t(i)];
     FollowSeams();
     deckEdited_ = pressed_ = true;
+    return i;
   }
 
   // at0 picks the selected dot; the deletion is confirmed.
   void DeleteDeckDot(const Press& p) {
     const std::int64_t n = std::int64_t(deck_.size());
-    const std::int64_t selected = ProfileDeckEdit::HasMovable(n) ? 2 + p.at0 % (n - 4) : -1;
-    if (ProfileDeckEdit::JudgeDelete(selected, n) != ProfileDeckEdit::DeleteVerdict::Ask) return;
+    DeleteDeckDotAt(ProfileDeckEdit::HasMovable(n) ? 2 + p.at0 % (n - 4) : -1);
+  }
+
+  // The selected dot deleted, the deletion confirmed; false where the
+  // window refuses it.
+  bool DeleteDeckDotAt(std::int64_t selected) {
+    if (ProfileDeckEdit::JudgeDelete(selected, std::int64_t(deck_.size())) != ProfileDeckEdit::DeleteVerdict::Ask)
+      return false;
     deck_.erase(deck_.begin() + std::ptrdiff_t(selected));
     placedDeck_.erase(placedDeck_.begin() + std::ptrdiff_t(selected));
     FollowSeams();
     deckEdited_ = pressed_ = true;
+    return true;
+  }
+
+  // A dot edit given back: `times` dots dropped and then deleted again, the
+  // last first, or one dot dragged `times` times and put back where it was
+  // placed (the window's nodes back to the placed ones; a mouse lands on
+  // whole pixels, but the designer means the very spot). A deletion is
+  // made and not given back. Answers whether every edit and its way back
+  // were taken (no drop refused, no deletion refused).
+  bool EditAndGiveBack(const Press& p) {
+    if (p.control == Control::DeckDotAdd) {
+      std::vector<std::int64_t> added;
+      for (int k = 0; k < p.times; ++k) {
+        const std::optional<std::int64_t> at = AddDeckDot(p);
+        if (!at) return false;
+        for (std::int64_t& a : added)
+          if (a >= *at) ++a;
+        added.push_back(*at);
+      }
+      while (!added.empty()) {
+        const std::int64_t at = added.back();
+        added.pop_back();
+        if (!DeleteDeckDotAt(at)) return false;
+        for (std::int64_t& a : added)
+          if (a > at) --a;
+      }
+      return true;
+    }
+    if (p.control == Control::DeckDotMove) {
+      const std::vector<Point> placed = placedDeck_;
+      std::optional<std::int64_t> moved;
+      for (int k = 0; k < p.times; ++k) moved = MoveDeckDot(p);
+      if (!moved) return false;
+      placedDeck_[size_t(*moved)] = placed[size_t(*moved)];
+      FollowSeams();
+      return true;
+    }
+    DeleteDeckDot(p);
+    return false;
   }
 
   KayakInfo design_;
@@ -1010,6 +1158,8 @@ class StageSession {
   QStringList pressedKeys_;
   std::vector<Point> found_;
   std::optional<std::pair<DesignDict, std::int64_t>> lastHeld_;
+  // No press of the visit yet but one given back whole.
+  bool givenBack_ = true;
 };
 
 // ---- what must hold after every leave ----
@@ -1025,6 +1175,19 @@ QStringList Faults(const DesignDict& kd, ReportRecorder& recorder) {
     const QStringList lines = DesignTies::BringIntoRange(checked);
     if (!lines.isEmpty())
       fault(QStringLiteral("the opening check brings values into range"), lines.join(QStringLiteral("; ")));
+  }
+  // Every stage leaves a deck the deck's one rule keeps as it stands: the
+  // rule the profile's leave runs, the opening check and every tie agree.
+  {
+    DesignDict settled = kd;
+    try {
+      DesignTies::SettleDeck(settled);
+      if (settled.text(KeyText("DeckPts")) != kd.text(KeyText("DeckPts")))
+        fault(QStringLiteral("the deck's rule changes the deck a stage left"),
+              kd.text(KeyText("DeckPts")) + QStringLiteral(" to ") + settled.text(KeyText("DeckPts")));
+    } catch (const std::exception& e) {
+      fault(QStringLiteral("the deck's rule fails on the deck a stage left"), QString::fromUtf8(e.what()));
+    }
   }
 
   // The hull the leave left must be the design's: the next stage holds its

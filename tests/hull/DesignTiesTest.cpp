@@ -205,4 +205,35 @@ TEST_F(DesignTiesTest, APressThatWouldCrossTheSeamIsHeld) {
   EXPECT_TRUE(DesignTies::BringIntoRange(d).isEmpty());
 }
 
+// A press that its ties take back places nothing: the hull at its shortest
+// leaves the flat no room inside the waterline (Enter + 100 lies aft of
+// Leave − 100, and the tie puts the flat's end at the lower bound), so a
+// Flat: End press is taken back to where it was; an Enter press then moves
+// the flat's end with it, and the leave names the flat's end, which the
+// designer's press never placed.
+TEST_F(DesignTiesTest, AFlatEndPressTakenBackIsNamedWhenATieMovesIt) {
+  DesignDict d = KayakInfo::defaults();
+  ASSERT_TRUE(HullRebuild::FromDesign(d));
+  DesignTies::BroughtAlong curveArea;
+  curveArea.Begin(d);
+  for (int i = 0; i < 100 && d.int64("Length") > CurveAreaStage::kLength.min; ++i)
+    CurveAreaStage::ApplyLength(d, d.int64("Length") - 50, &curveArea);
+  ASSERT_EQ(d.int64("Length"), CurveAreaStage::kLength.min);
+  DesignTies::LeaveStage(d, curveArea);
+  ASSERT_LT(d.int64("Leave") - 100, d.int64("Enter") + 100) << "the flat has room at the shortest hull";
+
+  DesignTies::BroughtAlong profile;
+  profile.Begin(d);
+  const std::int64_t end = d.int64("HullEndFlat");
+  ProfileStage::ApplyFlatEnd(d, end - 10, &profile);
+  ASSERT_EQ(d.int64("HullEndFlat"), end) << "the flat's end moved with its press";
+  const std::int64_t enter = d.int64("Enter");
+  ProfileStage::ApplyEnter(d, enter - 10, &profile);
+  ASSERT_EQ(d.int64("Enter"), enter - 10);
+  ASSERT_NE(d.int64("HullEndFlat"), end) << "the Enter press left the flat's end";
+  const QString message = DesignTies::LeaveStage(d, profile);
+  EXPECT_TRUE(message.contains("\nHullEndFlat: ")) << message.toStdString();
+  EXPECT_TRUE(recorder.reports.isEmpty()) << recorder.reports.join('\n').toStdString();
+}
+
 }  // namespace

@@ -29,6 +29,16 @@ TEST(ProfileDeckEdit, CentimetreTextShowsADecimalOnlyWhenNeeded) {
   for (const auto& c : cases) EXPECT_EQ(CentimetreText(c.mm), c.text) << c.mm;
 }
 
+// A dragged dot's node holds a fraction of a millimetre; its row reads the
+// whole millimetres "DeckPts" stores, never a "x.0" for a whole centimetre.
+TEST(ProfileDeckEdit, ListRowsReadTheStoredWholeMillimetres) {
+  const struct {
+    double mm;
+    const char* text;
+  } cases[] = {{109.6, "11"}, {2889.7, "289"}, {110.4, "11"}, {2345.2, "234.5"}, {96.3, "9.6"}, {4980, "498"}};
+  for (const auto& c : cases) EXPECT_EQ(StoredCentimetreText(c.mm), c.text) << c.mm;
+}
+
 TEST(ProfileDeckEdit, DragBoxLetsTheRightAndBottomLimitsWinWhenCrossed) {
   DragBox box{100, 90, 15, 10};
   std::int64_t x = 50, y = 0;

@@ -288,8 +288,9 @@ void winProfile::FillDeckPtsListbox() {
     lbDeckPts_->clear();
     const std::int64_t n = std::int64_t(apDeckNode.size());
     for (std::int64_t i = 2; i <= n - 3; ++i) {
-      auto* row = new QTreeWidgetItem(lbDeckPts_, {ProfileDeckEdit::CentimetreText(apDeckNode[size_t(i)].x),
-                                                   ProfileDeckEdit::CentimetreText(apDeckNode[size_t(i)].y)});
+      // As stored: a dragged dot's fraction of a millimetre is no part of the deck.
+      auto* row = new QTreeWidgetItem(lbDeckPts_, {ProfileDeckEdit::StoredCentimetreText(apDeckNode[size_t(i)].x),
+                                                   ProfileDeckEdit::StoredCentimetreText(apDeckNode[size_t(i)].y)});
       row->setFlags(Qt::ItemIsEnabled);
       if ((i - 2) % 2 == 0)
         for (int col = 0; col < 2; ++col) row->setBackground(col, QColor(0xED, 0xF3, 0xFE));
