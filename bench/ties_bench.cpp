@@ -139,8 +139,31 @@ void BM_DeckChangeLines(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ChangeLines::Deck(QStringLiteral("DeckPts"), &a, &b, 15000));
 }
 
+// The opening check of a design file with the densest deck the longest hull
+// holds (2,499 points 6 mm apart, all well over the seam): the deck's rule
+// thins it and the message names it, its first points and a count of the
+// rest. Two such files in turn, so the rule runs at every check.
+void BM_OpeningCheckDenseDeck(benchmark::State& state) {
+  DesignDict a = DesignOf(15000);
+  const auto dense = [](int lift) {
+    QStringList pieces;
+    for (int k = 0; k < 2499; ++k) pieces << QString::number(6 + 6 * k) << QString::number(k == 1000 ? 700 + lift : 700);
+    return pieces.join(QLatin1Char(','));
+  };
+  a.set(QStringLiteral("DeckPts"), KDValue(dense(0)));
+  DesignDict b = a;
+  b.set(QStringLiteral("DeckPts"), KDValue(dense(1)));
+  bool other = false;
+  for (auto _ : state) {
+    DesignDict d = other ? b : a;
+    other = !other;
+    benchmark::DoNotOptimize(DesignTies::BringIntoRange(d));
+  }
+}
+
 }  // namespace
 
+BENCHMARK(BM_OpeningCheckDenseDeck)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeckChangeLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PressLength)->Arg(5000)->Arg(15000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PressDraft)->Arg(5000)->Arg(15000)->Unit(benchmark::kMillisecond);

@@ -21,13 +21,16 @@ constexpr double kTolerance = 0.001;
 
 // The deck between its two fixed ends: inner points x, y (whole mm) and the
 // floor under each (whole mm).
+// lift: where the deck line's lift holds a point (whole mm; none below 0),
+// a floor that, unlike the clearance, gives way to the slope from the ends.
 struct Deck {
-  std::vector<Whole> x, y, floor;
+  std::vector<Whole> x, y, floor, lift;
   size_t size() const { return x.size(); }
   void erase(size_t i) {
     x.erase(x.begin() + std::ptrdiff_t(i));
     y.erase(y.begin() + std::ptrdiff_t(i));
     floor.erase(floor.begin() + std::ptrdiff_t(i));
+    if (i < lift.size()) lift.erase(lift.begin() + std::ptrdiff_t(i));
   }
   friend bool operator==(const Deck&, const Deck&) = default;
 };
@@ -182,7 +185,8 @@ Deck holdHeights(Deck d, const Frame& f) {
   for (size_t i = 0; i < n; ++i) {
     fromBow += cap[i];
     const auto top = std::min(kHighest, Whole(std::floor(std::min(f.bow + double(fromBow), f.stern + double(fromStern[i])))));
-    d.y[i] = std::max(std::min(d.y[i], top), d.floor[i]);
+    const Whole lifted = i < d.lift.size() ? std::max(d.y[i], d.lift[i]) : d.y[i];
+    d.y[i] = std::max(std::min(lifted, top), d.floor[i]);
   }
   // Valleys raised to within the slope of their neighbours, the ends included.
   for (size_t i = 0; i < n; ++i) {
@@ -254,12 +258,14 @@ Dips dipsOf(const DesignDict& kd, const Deck& d, const Frame& f) {
   return out;
 }
 
-// Lifts the points around the dips 10 mm a pass, each lifted point's floor
-// raised with it so the heights' finish keeps it, and gives the lifted
-// points 5 mm more once the line is clear. Nothing when the passes run out
-// with a dip left, or when no point could lift one.
+// Lifts the points around the dips 10 mm a pass, each lifted point held
+// there by the heights' finish, though never steeper than the slope from
+// the deck's ends, and gives the lifted points 5 mm more once the line is
+// clear. Nothing when the passes run out with a dip left, or when no point
+// could lift one.
 std::optional<Deck> liftCurve(const DesignDict& kd, Deck d, const Frame& f) {
   std::vector<bool> lifted(d.size(), false);
+  d.lift.assign(d.size(), 0);
   bool lastGiven = false;
   for (int lifts = 0;;) {
     const Dips dips = dipsOf(kd, d, f);
@@ -267,14 +273,14 @@ std::optional<Deck> liftCurve(const DesignDict& kd, Deck d, const Frame& f) {
       if (lastGiven) return d;
       lastGiven = true;
       for (size_t i = 0; i < d.size(); ++i)
-        if (lifted[i]) d.floor[i] = d.y[i] + kCurveLiftLast;
+        if (lifted[i]) d.lift[i] = d.y[i] + kCurveLiftLast;
       d = holdHeights(std::move(d), f);
       continue;
     }
     if (dips.around.empty() || lifts == kCurveLiftPasses) return std::nullopt;
     for (size_t i : dips.around) {
       lifted[i] = true;
-      d.floor[i] = d.y[i] + kCurveLift;
+      d.lift[i] = d.y[i] + kCurveLift;
     }
     d = holdHeights(std::move(d), f);
     ++lifts;
@@ -306,6 +312,7 @@ Outcome Settle(const DesignDict& kd, const std::vector<Point>& pts, const std::v
     // as it stands; otherwise the deck stays as they leave it.
     if (std::optional<Deck> lifted = liftCurve(kd, settled, f); lifted) {
       Deck plain = *lifted;
+      plain.lift.clear();
       setFloors(plain, f);
       if (holds(plain, f)) {
         settled = std::move(plain);

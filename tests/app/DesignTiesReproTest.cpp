@@ -1033,6 +1033,17 @@ void dropDotAft(DesignTiesRepro& t, std::size_t i) {
   t.dragOnProfile(QPoint(10, 10), QPoint(int(c->xPixelFromX(node.x)) + 1, int(c->yPixelFromY(node.y))));
 }
 
+// A profile visit whose one press is given back (Draft up and down), then
+// the start window.
+void profileVisitGivenBack(DesignTiesRepro& t) {
+  t.go("DesignProfile");
+  const std::int64_t draft = t.kd().int64("Draft");
+  t.press("ccDraft", true, Qt::NoModifier, 1);
+  t.press("ccDraft", false, Qt::NoModifier, 1);
+  ASSERT_EQ(t.kd().int64("Draft"), draft);
+  t.go("DesignWelcome");
+}
+
 // After a profile visit of dot edits whose leave settled the deck, the next
 // visit, with a press given back, finds a deck the rule keeps: leaving it
 // changes no point and names nothing. designers is the deck the dot edits
@@ -1044,12 +1055,7 @@ void theNextVisitKeepsTheSettledDeck(DesignTiesRepro& t, const QString& designer
   t.go("DesignCurveAreas");
   const QString settled = t.kd().text("DeckPts");
   t.dialogs->requests.clear();  // the first leave's
-  t.go("DesignProfile");
-  const std::int64_t draft = t.kd().int64("Draft");
-  t.press("ccDraft", true, Qt::NoModifier, 1);
-  t.press("ccDraft", false, Qt::NoModifier, 1);
-  ASSERT_EQ(t.kd().int64("Draft"), draft);
-  t.go("DesignWelcome");
+  profileVisitGivenBack(t);
   t.expectNoMessage();
   EXPECT_EQ(t.kd().text("DeckPts").toStdString(), settled.toStdString());
 }
@@ -1110,12 +1116,7 @@ void aDenseDeckIsNamedInAShortMessage(DesignTiesRepro& t) {
   t.openFile(path);
   ASSERT_EQ(CD::activeName, "Dense_Deck");
   const qsizetype opened = t.messages().size();
-  t.go("DesignProfile");
-  const std::int64_t draft = t.kd().int64("Draft");
-  t.press("ccDraft", true, Qt::NoModifier, 1);
-  t.press("ccDraft", false, Qt::NoModifier, 1);
-  ASSERT_EQ(t.kd().int64("Draft"), draft);
-  t.go("DesignWelcome");
+  profileVisitGivenBack(t);
   for (const QString& m : t.messages())
     EXPECT_LE(m.count('\n') + 1, 40) << m.left(2000).toStdString();
   EXPECT_EQ(t.messages().size(), opened) << "the profile's leave showed:\n"
