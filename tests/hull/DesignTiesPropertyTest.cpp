@@ -854,7 +854,16 @@ class StageSession {
     const bool edited = stage_ == Stage::Profile && deckEdited_;
     // The window's nodes: the designer's, the ends moved with the seams.
     if (edited && deck_.size() >= 4) expected.assign(deck_.begin() + 2, deck_.end() - 2);
-    std::erase_if(expected, [&](const Point& pt) { return pt.x > double(length - DesignRanges::kDeckPointSpacing); });
+    // Points at or past the stern go; the rest are spaced, each pushed along
+    // the hull in its list order (dots dropped on one spot, or one dragged
+    // past a crowded neighbour, keep their order and move apart).
+    std::erase_if(expected, [&](const Point& pt) { return pt.x >= double(length); });
+    const auto spacing = double(DesignRanges::kDeckPointSpacing);
+    double previous = 0.0;
+    for (Point& pt : expected) previous = pt.x = std::max(pt.x, previous + spacing);
+    double next = double(length);
+    for (auto pt = expected.rbegin(); pt != expected.rend(); ++pt) next = pt->x = std::min(pt->x, next - spacing);
+    std::erase_if(expected, [&](const Point& pt) { return pt.x < spacing; });
     const std::vector<Point> kept = ProfileStage::ParseDeckPts(d.text(KeyText("DeckPts")));
     // Where no point is left, the range table stands the default deck in.
     if (!expected.empty() && !DeckPairs(kept, expected))
