@@ -854,11 +854,16 @@ class StageSession {
     const bool edited = stage_ == Stage::Profile && deckEdited_;
     // The window's nodes: the designer's, the ends moved with the seams.
     if (edited && deck_.size() >= 4) expected.assign(deck_.begin() + 2, deck_.end() - 2);
-    // Points at or past the stern go; the rest are spaced, each pushed along
-    // the hull in its list order (dots dropped on one spot, or one dragged
-    // past a crowded neighbour, keep their order and move apart).
-    std::erase_if(expected, [&](const Point& pt) { return pt.x >= double(length); });
+    // Points at or past the stern go, and so do points a shorter hull left
+    // within the spacing of its stern (the range table drops them before
+    // the deck's rule sees them); the designer's dots are spaced by the
+    // rule, each pushed along the hull in its list order (dots dropped on
+    // one spot, or one dragged past a crowded neighbour, keep their order
+    // and move apart).
     const auto spacing = double(DesignRanges::kDeckPointSpacing);
+    std::erase_if(expected, [&](const Point& pt) {
+      return pt.x >= double(length) || (!edited && pt.x > double(length) - spacing);
+    });
     double previous = 0.0;
     for (Point& pt : expected) previous = pt.x = std::max(pt.x, previous + spacing);
     double next = double(length);
