@@ -169,10 +169,12 @@ void evenOut(Deck& d, const Frame& f) {
   for (size_t i = 0; i < d.size(); ++i) d.y[i] = Whole(std::llround(y[i + 1]));
 }
 
-// The whole-mm finish of the heights, exact and stable: every point held
-// within the slope of both ends and the highest deck point allowed (unless
-// its floor is higher: the clearance wins), raised to its floor, and every point raised to within the slope of
-// its neighbours. A deck this leaves as it is is one it always leaves.
+// The whole-mm finish of the heights, exact and stable: every point (and
+// where the line's lift holds it, at least that high) held within the slope
+// of both ends and the highest deck point allowed, unless its floor is
+// higher (the clearance wins); raised to its floor; and every point raised
+// to within the slope of its neighbours. A deck this leaves as it is is one
+// it always leaves.
 Deck holdHeights(Deck d, const Frame& f) {
   const std::vector<Whole> xs = nodesX(d, f);
   const size_t n = d.size();
@@ -184,7 +186,8 @@ Deck holdHeights(Deck d, const Frame& f) {
   Whole fromBow = 0;
   for (size_t i = 0; i < n; ++i) {
     fromBow += cap[i];
-    const auto top = std::min(kHighest, Whole(std::floor(std::min(f.bow + double(fromBow), f.stern + double(fromStern[i])))));
+    const auto slopeTop = Whole(std::floor(std::min(f.bow + double(fromBow), f.stern + double(fromStern[i]))));
+    const Whole top = std::min(kHighest, slopeTop);
     const Whole lifted = i < d.lift.size() ? std::max(d.y[i], d.lift[i]) : d.y[i];
     d.y[i] = std::max(std::min(lifted, top), d.floor[i]);
   }

@@ -70,18 +70,20 @@ using DesignRanges::Range;
 // Without RC_PARAMS: this many runs of at most this size (RapidCheck's
 // max_size; the largest run makes up to 9 visits of up to 9 presses), so the
 // sanitizer build stays under a minute on two cores. At this seed the runs
-// catch each press rule we broke on purpose (the leave without its opening
-// check, a press from the design as it stands rather than the visit's base,
-// values compared as shown, the seam's excess ignored, the designer's own
-// presses named, deck points past the stern dropped for good, a held press
-// that never steps back from where it was, a long deck cut until the two
-// sides of its line read the same, the opening check lifting the deck point
-// by point in place of the deck's one rule, the profile's leave running each
-// deck rule once in the old order in place of the one rule); a new seed must
-// do the same.
+// catch each press rule we broke on purpose (a press from the design as it
+// stands rather than the visit's base, values compared as shown, the seam's
+// excess ignored, the designer's own presses named, deck points past the
+// stern dropped for good, a held press that never steps back from where it
+// was, a long deck cut until the two sides of its line read the same, the
+// opening check lifting the deck point by point in place of the deck's one
+// rule, the profile's leave running each deck rule once in the old order in
+// place of the one rule); a new seed must do the same. (The leave's own last
+// opening check is a safeguard no run reaches: every stage's closing now
+// leaves a design the check accepts, so leaving it out changes nothing the
+// runs make.)
 constexpr int kBoundedRuns = 80;
 constexpr int kBoundedSize = 60;
-constexpr std::uint64_t kBoundedSeed = 8;
+constexpr std::uint64_t kBoundedSeed = 189;
 
 // ---- the commands ----
 
