@@ -1,6 +1,5 @@
 #include "hull/DeckRule.h"
 
-#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -332,26 +331,24 @@ Outcome Settle(const DesignDict& kd, const std::vector<Point>& pts, const std::v
 std::optional<Outcome> SettleDesign(DesignDict& kd, const std::vector<std::int64_t>& seamSide) {
   const KDValue* found = kd.find(QStringLiteral("DeckPts"));
   if (!found || !found->isText()) return std::nullopt;
-  const QString text = found->toText();
-  std::vector<Point> pts;
-  if (!text.trimmed().isEmpty()) {
-    const QStringList pieces = text.split(QLatin1Char(','));
-    if (pieces.size() % 2 != 0) return std::nullopt;
-    for (qsizetype i = 0; i + 1 < pieces.size(); i += 2) {
-      bool okX = false, okY = false;
-      const qlonglong x = pieces[i].trimmed().toLongLong(&okX);
-      const qlonglong y = pieces[i + 1].trimmed().toLongLong(&okY);
-      if (!okX || !okY) return std::nullopt;
-      pts.push_back({double(x), double(y)});
-    }
+  std::vector<std::int64_t> numbers;
+  try {
+    numbers = Hy::ReadDeckNumbers(kd);
+  } catch (const InvalidFormatException&) {
+    return std::nullopt;
   }
+  if (numbers.size() % 2 != 0) return std::nullopt;
+  std::vector<Point> pts;
+  pts.reserve(numbers.size() / 2);
+  for (size_t i = 0; i + 1 < numbers.size(); i += 2) pts.push_back({double(numbers[i]), double(numbers[i + 1])});
   Outcome out = Settle(kd, pts, seamSide);
   if (out.changed) {
-    QStringList pieces;
-    pieces.reserve(qsizetype(out.points.size() * 2));
-    for (const Point& p : out.points)
-      pieces << QString::number(std::llround(p.x)) << QString::number(std::llround(p.y));
-    kd.set(QStringLiteral("DeckPts"), KDValue(pieces.join(QLatin1Char(','))));
+    numbers.clear();
+    for (const Point& p : out.points) {
+      numbers.push_back(std::llround(p.x));
+      numbers.push_back(std::llround(p.y));
+    }
+    Hy::WriteDeckNumbers(kd, numbers);
   }
   return out;
 }

@@ -89,7 +89,7 @@ std::optional<DeckRule::Outcome> settleDeck(DesignDict& kd) {
     const KDValue* v = kd.find(key);
     stamp.push_back(v ? std::optional<KDValue>(*v) : std::nullopt);
   }
-  if (stamp != last.stamp || last.stamp.empty()) {
+  if (stamp != last.stamp) {
     last = SettledDeck{};
     DesignDict settled = kd;
     last.outcome = DeckRule::SettleDesign(settled, sampler().Seam(settled).side);

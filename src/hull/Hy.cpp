@@ -381,8 +381,8 @@ std::vector<std::int64_t> parseDeckNumbers(const QString& text) {
 
 }  // namespace
 
-// Shared with the deck rules.
-std::vector<std::int64_t> readDeckNumbers(const DesignDict& d) { return parseDeckNumbers(HullKeys::text(d, "DeckPts")); }
+// Shared with the deck rules and the deck's one rule.
+std::vector<std::int64_t> ReadDeckNumbers(const DesignDict& d) { return parseDeckNumbers(HullKeys::text(d, "DeckPts")); }
 
 // ---- public curve functions -------------------------------------------------
 

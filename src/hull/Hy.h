@@ -146,6 +146,11 @@ std::int64_t GetMaxSeamHt();      // 0 when empty; never below 0
 // ---- Deck-above-seam rules (work on "DeckPts") ----
 // Every deck point stays this far above the seam at its station, whole mm.
 inline constexpr std::int64_t kDeckOverSeam = 6;
+// "DeckPts" as its whole numbers, in order (empty for an empty text);
+// throws on a piece that is no whole number. Written back plainly, joined
+// by commas.
+std::vector<std::int64_t> ReadDeckNumbers(const DesignDict& design);
+void WriteDeckNumbers(DesignDict& design, const std::vector<std::int64_t>& numbers);
 void EnforceDeckAerated(DesignDict& design);
 // Lifts each deck point under the seam's height at its station (seamSide,
 // per millimetre, this module's scale) plus kDeckOverSeam to that; answers
@@ -160,20 +165,6 @@ void EnforceDeckAllAboveSeam(DesignDict& design, std::int64_t margin);
 // True when the waterline is wider than the seam at any station.
 bool IsWaterlineWiderThanSeam();
 
-// Lifts, by margin (4 .. 20 mm), only the deck points that bound a stretch
-// where the sampled deck lies below the seam. Returns the indices (deck-point
-// order) of the points lifted; "DeckPts" is rewritten only when not empty.
-std::vector<int> LiftDeckPointsBelowSeam(DesignDict& design, std::int64_t margin);
-
-struct DeckClearance {
-  bool wasBelow = false;  // the deck dipped below the seam before
-  bool cleared = false;   // it no longer does
-  int passes = 0;         // 10-mm lifting passes made
-};
-// The deck-profile window's closing rule: refill the deck; while it dips
-// below the seam, lift the points that need it by 10 mm (at most 21 passes,
-// stopping when nothing changes), then give the lifted points 5 mm more.
-DeckClearance RaiseDeckAboveSeam(DesignDict& design);
 
 // ---- Exit angles (radians from the vertical) ----
 double ExitAngleAboveWater(const DesignDict& design, std::int64_t station);  // 0 .. 1.047

@@ -3,7 +3,6 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "hull/HullKeys.h"
 #include "hull/Hy.h"
@@ -12,18 +11,9 @@
 
 namespace Hy {
 
-std::vector<std::int64_t> readDeckNumbers(const DesignDict& d);  // Hy.cpp
-
 namespace {
 
 Where at(const char* method) { return Where::moduleMethod(QStringLiteral("Hy"), QString::fromLatin1(method)); }
-
-void writeDeckNumbers(DesignDict& d, const std::vector<std::int64_t>& v) {
-  QStringList pieces;
-  pieces.reserve(qsizetype(v.size()));
-  for (std::int64_t n : v) pieces << QString::number(n);
-  d.set(QStringLiteral("DeckPts"), KDValue(pieces.join(QLatin1Char(','))));
-}
 
 void requirePairs(const std::vector<std::int64_t>& v) {
   if (v.size() % 2 != 0)
@@ -34,9 +24,16 @@ std::int64_t clampMargin(std::int64_t margin) { return std::min<std::int64_t>(st
 
 }  // namespace
 
+void WriteDeckNumbers(DesignDict& design, const std::vector<std::int64_t>& numbers) {
+  QStringList pieces;
+  pieces.reserve(qsizetype(numbers.size()));
+  for (std::int64_t n : numbers) pieces << QString::number(n);
+  design.set(QStringLiteral("DeckPts"), KDValue(pieces.join(QLatin1Char(','))));
+}
+
 void EnforceDeckAerated(DesignDict& design) {
   CatchAll::run(at("EnforceDeckAerated"), [&] {
-    const std::vector<std::int64_t> v = readDeckNumbers(design);
+    const std::vector<std::int64_t> v = ReadDeckNumbers(design);
     requirePairs(v);
     std::vector<Point> pts;
     for (size_t j = 0; j + 1 < v.size(); j += 2) pts.push_back({double(v[j]), double(v[j + 1])});
@@ -58,12 +55,12 @@ void EnforceDeckAerated(DesignDict& design) {
       out.push_back(std::int64_t(std::trunc(p.x)));
       out.push_back(std::int64_t(std::trunc(p.y)));
     }
-    writeDeckNumbers(design, out);
+    WriteDeckNumbers(design, out);
   });
 }
 
 bool LiftDeckPtsOverSeam(DesignDict& design, const std::vector<std::int64_t>& seamSide) {
-  std::vector<std::int64_t> v = readDeckNumbers(design);
+  std::vector<std::int64_t> v = ReadDeckNumbers(design);
   requirePairs(v);
   bool changed = false;
   for (size_t j = 0; j + 1 < v.size(); j += 2) {
@@ -79,7 +76,7 @@ bool LiftDeckPtsOverSeam(DesignDict& design, const std::vector<std::int64_t>& se
       changed = true;
     }
   }
-  if (changed) writeDeckNumbers(design, v);
+  if (changed) WriteDeckNumbers(design, v);
   return changed;
 }
 
@@ -101,9 +98,9 @@ bool IsDeckProfileBelowSeamline() {
 void EnforceDeckAllAboveSeam(DesignDict& design, std::int64_t margin) {
   CatchAll::run(at("EnforceDeckAllAboveSeam"), [&] {
     const std::int64_t m = clampMargin(margin);
-    std::vector<std::int64_t> v = readDeckNumbers(design);
+    std::vector<std::int64_t> v = ReadDeckNumbers(design);
     for (size_t j = 1; j < v.size(); j += 2) v[j] += m;
-    writeDeckNumbers(design, v);
+    WriteDeckNumbers(design, v);
   });
 }
 
@@ -112,64 +109,6 @@ bool IsWaterlineWiderThanSeam() {
   for (size_t k = 0; k < n; ++k)
     if (waL[k] > smB[k]) return true;
   return false;
-}
-
-std::vector<int> LiftDeckPointsBelowSeam(DesignDict& design, std::int64_t margin) {
-  return CatchAll::run(at("LiftDeckPointsBelowSeam"), std::vector<int>{}, [&] {
-    const std::int64_t m = clampMargin(margin);
-    std::vector<std::int64_t> v = readDeckNumbers(design);
-    requirePairs(v);
-    const int count = int(v.size() / 2);
-    std::set<int> lift;
-    const auto last = std::int64_t(std::min(htDP.size(), smS.size())) - 1;
-    for (std::int64_t k = 1; k < last; ++k) {
-      if (htDP[size_t(k)] >= smS[size_t(k)]) continue;
-      // The deck points on either side of the dip carry the spline there.
-      int before = -1, after = -1;
-      for (int i = 0; i < count; ++i) {
-        if (v[size_t(2 * i)] <= k) before = i;
-        if (v[size_t(2 * i)] >= k && after < 0) after = i;
-      }
-      if (before >= 0) lift.insert(before);
-      if (after >= 0) lift.insert(after);
-    }
-    for (int i : lift) v[size_t(2 * i + 1)] += m;
-    if (!lift.empty()) writeDeckNumbers(design, v);
-    return std::vector<int>(lift.begin(), lift.end());
-  });
-}
-
-DeckClearance RaiseDeckAboveSeam(DesignDict& design) {
-  DeckClearance r;
-  if (!FillDeckProfile(design)) return r;
-  r.wasBelow = IsDeckProfileBelowSeamline();
-  if (!r.wasBelow) {
-    r.cleared = true;
-    return r;
-  }
-  std::set<int> lifted;
-  while (r.passes <= 20) {
-    const std::vector<int> now = LiftDeckPointsBelowSeam(design, 10);
-    if (now.empty()) break;  // nothing a deck point could change
-    lifted.insert(now.begin(), now.end());
-    ++r.passes;
-    if (!FillDeckProfile(design)) break;
-    if (!IsDeckProfileBelowSeamline()) {
-      r.cleared = true;
-      break;
-    }
-  }
-  if (r.cleared && !lifted.empty()) {
-    // A last 5 mm of clearance for the points that had to move.
-    CatchAll::run(at("RaiseDeckAboveSeam"), [&] {
-      std::vector<std::int64_t> v = readDeckNumbers(design);
-      for (int i : lifted)
-        if (size_t(2 * i + 1) < v.size()) v[size_t(2 * i + 1)] += 5;
-      writeDeckNumbers(design, v);
-    });
-    FillDeckProfile(design);
-  }
-  return r;
 }
 
 }  // namespace Hy

@@ -112,8 +112,9 @@ QString PeculiarDeckMessage();
 QString OddDeckPtsLogLine();
 
 struct WriteBackResult {
-  bool deckWasBelowSeam = false;  // the window shows PeculiarDeckMessage()
-  bool deckCleared = true;        // false: still below after the last lifting pass
+  bool deckWasBelowSeam = false;  // the deck's rule lifted a line that dipped
+                                  // under the seam: the window shows
+                                  // PeculiarDeckMessage()
   bool deckPtsOdd = false;        // the window's text was refused; "DeckPts" kept
   bool anythingRefilled = false;  // some group's arrays were refilled and the
                                   // sections marked out of date: the window
@@ -122,12 +123,11 @@ struct WriteBackResult {
 
 // Writes the window's deck points back and refills what their change and the
 // controls' changes made stale, in this order: "DeckPts" := deckPtsText; the
-// crowded points thinned and every point kept 6 mm over the seam (heights
-// only); the points evened out (spacing and slope, ends fixed) and written as
-// whole numbers; then, each by its fingerprint: the deck refilled and, where
-// it dips under the seam, lifted by heights only; the keel line with its
-// strip and the curve of areas; the seam in plan and side view; the
-// waterline. When any group was refilled, the polylines' derived data is
+// deck brought to its one rule (DeckRule: spaced, thinned, 6 mm over the
+// seam, evened out, the line lifted clear of the seam), which leaves a deck
+// the stage found as it stands; then, each by its fingerprint: the deck
+// refilled; the keel line with its strip and the curve of areas; the seam in
+// plan and side view; the waterline. When any group was refilled, the polylines' derived data is
 // updated, the underwater sections are marked out of date and what they
 // hold is checked (a shortfall goes to the log).
 //

@@ -134,6 +134,33 @@ TEST_F(DeckRuleTest, ADeckLineUnderATiltedSeamIsLiftedClearAndKept) {
   EXPECT_FALSE(twice.changed) << textOf(once.points).toStdString() << " then " << textOf(twice.points).toStdString();
 }
 
+// A point sunk under the seam at 2345 mm: the rule lifts it over the seam,
+// then the line around it where that still dips, and touches no point far
+// from the dip.
+TEST_F(DeckRuleTest, ALowDeckIsRaisedOnlyWhereItDips) {
+  const DeckRule::Outcome once = settle("60,430,1740,360,2345,150,2800,270,3040,340,4980,200");
+  const QString text = textOf(once.points);
+  const QStringList v = text.split(',');
+  ASSERT_EQ(v.size(), 12) << text.toStdString();
+  EXPECT_EQ(v[1], "430");
+  EXPECT_EQ(v[11], "200");
+  EXPECT_GT(v[5].toInt(), 150);
+  const std::vector<std::int64_t> line = Hy::SampleDeckLine(kd, once.points);
+  const std::vector<std::int64_t> s = seam();
+  for (size_t k = 1; k + 1 < line.size(); ++k) ASSERT_GE(line[k], s[k]) << "station " << k;
+  EXPECT_FALSE(DeckRule::Settle(kd, once.points, s).changed);
+}
+
+// A seam tilted up 1° lies over the deck's ends by its tilt term only: no
+// dip, and the tutor deck is kept.
+TEST_F(DeckRuleTest, AnUpwardTiltAtTheEndsIsNoDip) {
+  kd.set("SeamAngleDeg", 1);
+  const QString tutor = kd.text("DeckPts");
+  const DeckRule::Outcome once = settle(tutor);
+  EXPECT_FALSE(once.changed) << textOf(once.points).toStdString();
+  EXPECT_FALSE(once.curveLifted);
+}
+
 // Where the seam needs a point higher than the slope from the stern's end
 // allows, the point keeps its clearance, and the rule keeps that deck. (A
 // seam standing 300 mm high over the last 100 mm, against the stern's end at

@@ -62,26 +62,8 @@ TEST_F(HyDeckRules, UpwardTiltedSeamDoesNotCountItsEndsAsBelowTheDeck) {
   ASSERT_TRUE(Hy::FillAll(kd));
   ASSERT_LT(Hy::htDP[0], Hy::smS[0]);  // the ends differ by the tilt term
   EXPECT_FALSE(Hy::IsDeckProfileBelowSeamline());
-  const QString before = kd.text("DeckPts");
-  const Hy::DeckClearance r = Hy::RaiseDeckAboveSeam(kd);
-  EXPECT_FALSE(r.wasBelow);
-  EXPECT_EQ(kd.text("DeckPts").toStdString(), before.toStdString());
 }
 
-TEST_F(HyDeckRules, LowDeckIsRaisedOnlyWhereItDips) {
-  ASSERT_TRUE(Hy::FillAll(kd));
-  kd.set("DeckPts", "60,430,1740,360,2345,150,2800,270,3040,340,4980,200");  // 2345 sinks under the seam
-  const Hy::DeckClearance r = Hy::RaiseDeckAboveSeam(kd);
-  EXPECT_TRUE(r.wasBelow);
-  EXPECT_TRUE(r.cleared);
-  EXPECT_FALSE(Hy::IsDeckProfileBelowSeamline());
-  const auto v = kd.text("DeckPts").split(',');
-  ASSERT_EQ(v.size(), 12);
-  EXPECT_EQ(v[1], "430");  // far from the dip: untouched
-  EXPECT_EQ(v[11], "200");
-  EXPECT_GT(v[5].toInt(), 150);
-  EXPECT_EQ((v[5].toInt() - 150 - 5) % 10, 0);  // lifted in 10-mm passes plus the last 5 mm
-}
 
 TEST_F(HyDeckRules, WaterlineWiderThanSeamIsNoticed) {
   ASSERT_TRUE(Hy::FillAll(kd));

@@ -344,7 +344,6 @@ TEST_F(ProfileWriteBack, DeckDipIsLiftedByHeightsOnly) {
   const QString dipped = "60,430,600,1000,1010,100,4000,100,4980,200";
   const ProfileStage::WriteBackResult r = ProfileStage::WriteBack(kd, dipped, true);
   EXPECT_TRUE(r.deckWasBelowSeam);
-  EXPECT_TRUE(r.deckCleared);
   EXPECT_TRUE(r.anythingRefilled);
   const QString now = kd.text("DeckPts");
   EXPECT_EQ(stations(now), stations(dipped)) << now.toStdString();

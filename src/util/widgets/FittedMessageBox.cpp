@@ -94,10 +94,9 @@ void FittedMessageBox::FitToScreen() {
   const int width = std::min(textWidth + (scrolls ? scrollBar : 0) + around.width() + 2, area.width());
   const int height = std::min(textHeight + around.height() + 2, roomDown);
   resize(width, height);
-  // A top-level window's position is its frame's.
-  const int left = area.left() + std::max(0, (area.width() - this->width()) / 2);
-  const int topEdge = area.top() + std::max(0, (roomDown - this->height()) / 3);
-  move(left, topEdge);
+  // Placed as every message window is, in the room its frame leaves (a
+  // top-level window's position is its frame's).
+  move(MessageSizing::windowPosition(this->size(), QRect(area.topLeft(), QSize(area.width(), roomDown))));
 }
 
 void FittedMessageBox::showEvent(QShowEvent* event) {
