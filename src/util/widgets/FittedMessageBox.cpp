@@ -1,7 +1,12 @@
 #include "util/widgets/FittedMessageBox.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QClipboard>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -18,11 +23,43 @@ namespace {
 constexpr int kWidestText = 560;
 constexpr int kNarrowestText = 160;
 
+// What assistive tools read of the box, as they read the platform's: an
+// alert named by its title whose description and value are its text.
+class AlertAccessible : public QAccessibleWidget {
+ public:
+  explicit AlertAccessible(FittedMessageBox* box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+
+  QString text(QAccessible::Text t) const override {
+    const QString message = static_cast<const FittedMessageBox*>(widget())->labMessage()->text();
+    switch (t) {
+      case QAccessible::Name: {
+        const QString title = QAccessibleWidget::text(t);
+        return title.isEmpty() ? message : title;
+      }
+      case QAccessible::Description:
+      case QAccessible::Value:
+        return message;
+      default:
+        return QAccessibleWidget::text(t);
+    }
+  }
+};
+
+// Qt asks the factories with each class name of the object, the most derived
+// first, so this one answers before the plain dialog's.
+QAccessibleInterface* alertFactory(const QString& className, QObject* object) {
+  if (className != QLatin1String("FittedMessageBox")) return nullptr;
+  auto* box = qobject_cast<FittedMessageBox*>(object);
+  return box ? new AlertAccessible(box) : nullptr;
+}
+
 }  // namespace
 
 FittedMessageBox::FittedMessageBox(std::optional<QStyle::StandardPixmap> icon, const QString& title,
                                    const QString& text)
     : QDialog(nullptr) {
+  static const bool alertInstalled = (QAccessible::installFactory(&alertFactory), true);
+  (void)alertInstalled;
   setObjectName(QStringLiteral("FittedMessageBox"));
   setWindowTitle(title);
   setModal(true);
@@ -41,7 +78,9 @@ FittedMessageBox::FittedMessageBox(std::optional<QStyle::StandardPixmap> icon, c
   labMessage_->setTextFormat(Qt::PlainText);  // messages quote design values and file names
   labMessage_->setWordWrap(true);
   labMessage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  labMessage_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // Selectable with the keys; Qt lets a click give it the focus but not Tab.
+  labMessage_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  labMessage_->setFocusPolicy(Qt::StrongFocus);
   saMessage_ = new MessageScrollArea(labMessage_, this);
   saMessage_->setObjectName(QStringLiteral("saMessage"));
   // A one-line message takes one line's height, not a scroll area's least.
@@ -56,19 +95,25 @@ FittedMessageBox::FittedMessageBox(std::optional<QStyle::StandardPixmap> icon, c
   buttons->addWidget(pbOK_);
   rows->addLayout(buttons);
   connect(pbOK_, &QPushButton::clicked, this, &QDialog::accept);
+  // Taken when the box becomes active: without it the first control in the
+  // tab chain, the text area, would have the keys.
+  pbOK_->setFocus();
 }
 
-int FittedMessageBox::frameHeight() const {
-  if (isVisible()) return std::max(0, frameGeometry().height() - height());
-  // Not shown yet: a title bar and a frame edge above and below.
+QSize FittedMessageBox::frameSize() const {
+  if (isVisible())
+    return QSize(std::max(0, frameGeometry().width() - width()),
+                 std::max(0, frameGeometry().height() - height()));
+  // Not shown yet: a frame edge on each side and a title bar above.
   const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
   const int edge = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-  return title + 2 * edge;
+  return QSize(2 * edge, title + 2 * edge);
 }
 
 void FittedMessageBox::FitToScreen() {
   const QRect area = MessageSizing::availableArea();
-  const int frame = frameHeight();
+  const QSize frame = frameSize();
+  const QSize room(std::max(area.width() - frame.width(), 1), std::max(area.height() - frame.height(), 1));
   // What the box takes beside the text area, across and down: its margins,
   // the icon, and the button row.
   const QMargins margins = layout()->contentsMargins();
@@ -76,27 +121,47 @@ void FittedMessageBox::FitToScreen() {
   QSize around(margins.left() + margins.right(),
                margins.top() + margins.bottom() + spacing + pbOK_->sizeHint().height());
   if (icon_) around.rwidth() += icon_->sizeHint().width() + spacing;
-  const int scrollBar = saMessage_->verticalScrollBar()->sizeHint().width();
+  const int barWidth = saMessage_->verticalScrollBar()->sizeHint().width();
+  const int barHeight = saMessage_->horizontalScrollBar()->sizeHint().height();
+  // Two pixels over the measure: the label lays its text out a shade wider
+  // than the font's own measure in some styles.
+  constexpr int kSlack = 2;
   const int widest =
-      std::clamp(area.width() * 3 / 5 - around.width() - scrollBar, kNarrowestText, kWidestText);
+      std::clamp(area.width() * 3 / 5 - around.width() - barWidth, kNarrowestText, kWidestText);
   const QFontMetrics metrics(labMessage_->font());
   const QRect needed = metrics.boundingRect(QRect(0, 0, widest, 1 << 24), Qt::TextWordWrap | Qt::AlignLeft,
                                             labMessage_->text());
-  const int textWidth = std::max(needed.width(), kNarrowestText);
-  // Never shorter than the icon beside it.
-  const int textHeight = std::max(
-      {labMessage_->heightForWidth(textWidth), needed.height(), icon_ ? icon_->sizeHint().height() : 0});
+  // The longest run of the text with no place to wrap: the label is never
+  // laid out narrower.
+  const int longestRun = labMessage_->minimumSizeHint().width();
 
-  const int roomDown = std::max(area.height() - frame, 1);
-  const bool scrolls = textHeight + around.height() > roomDown;
-  // Two pixels over the measure: the label lays its text out a shade wider
-  // than the font's own measure in some styles.
-  const int width = std::min(textWidth + (scrolls ? scrollBar : 0) + around.width() + 2, area.width());
-  const int height = std::min(textHeight + around.height() + 2, roomDown);
+  int textWidth = std::max({needed.width(), longestRun, kNarrowestText});
+  int textHeight = labMessage_->heightForWidth(textWidth);
+  if (textWidth <= widest) textHeight = std::max(textHeight, needed.height());
+  bool scrollsDown = textHeight + around.height() > room.height();
+  const int roomForText = room.width() - around.width() - kSlack;  // the scroll bar's place included
+  if (textWidth + (scrollsDown ? barWidth : 0) > roomForText) {
+    // Wider than the display: the text takes all the width there is and
+    // wraps in it; a run longer than that scrolls across.
+    textWidth = std::max(roomForText - (scrollsDown ? barWidth : 0), 1);
+    bool scrollsAcross = longestRun > textWidth;
+    textHeight =
+        labMessage_->heightForWidth(std::max(textWidth, longestRun)) + (scrollsAcross ? barHeight : 0);
+    if (!scrollsDown && textHeight + around.height() > room.height()) {
+      scrollsDown = true;
+      textWidth = std::max(textWidth - barWidth, 1);
+    }
+  }
+  // Never shorter than the icon beside it.
+  if (icon_) textHeight = std::max(textHeight, icon_->sizeHint().height());
+
+  const int width =
+      std::min(textWidth + (scrollsDown ? barWidth : 0) + around.width() + kSlack, room.width());
+  const int height = std::min(textHeight + around.height() + kSlack, room.height());
   resize(width, height);
   // Placed as every message window is, in the room its frame leaves (a
   // top-level window's position is its frame's).
-  move(MessageSizing::windowPosition(this->size(), QRect(area.topLeft(), QSize(area.width(), roomDown))));
+  move(MessageSizing::windowPosition(this->size(), QRect(area.topLeft(), room)));
 }
 
 void FittedMessageBox::showEvent(QShowEvent* event) {
@@ -104,6 +169,21 @@ void FittedMessageBox::showEvent(QShowEvent* event) {
   // The window system may have framed the box more deeply than estimated.
   const QRect area = MessageSizing::availableArea();
   if (!area.contains(frameGeometry())) FitToScreen();
+  // Screen readers announce an alert when it opens, as they do the platform's.
+  QAccessibleEvent opened(this, QAccessible::Alert);
+  QAccessible::updateAccessibility(&opened);
+}
+
+void FittedMessageBox::keyPressEvent(QKeyEvent* event) {
+  // Reached when OK or the scroll area has the focus (the text, focused,
+  // copies its own selection): the whole text is copied, as the platform's
+  // box does.
+  if (event->matches(QKeySequence::Copy)) {
+    QGuiApplication::clipboard()->setText(labMessage_->text());
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void FittedMessageBox::Show(std::optional<QStyle::StandardPixmap> icon, const QString& title,

@@ -2,9 +2,16 @@
 // The plain message box behind DialogService::message and the failure
 // message of ErrorHandling: an optional alert icon, the text as plain text
 // and one OK button. The box takes the size its text needs, never more than
-// the main display's available area (its title bar included): a longer text
-// scrolls inside the box, so every line can be read and OK is always on the
-// screen. Pixels throughout.
+// the main display's available area (its frame included): a longer text
+// scrolls down inside the box, and a line that finds no place to wrap (a
+// long list of numbers joined by commas) scrolls across, so every line can
+// be read and OK is always on the screen. Pixels throughout.
+//
+// It answers the keyboard and assistive tools as the platform's message box
+// does: OK has the focus when it opens (Space, Return and Enter close it),
+// Copy with OK focused puts the whole text on the clipboard, the text can
+// be selected with the keys once tabbed to, and the box reports itself as an
+// alert whose description is its text.
 #include <QDialog>
 #include <QStyle>
 #include <optional>
@@ -32,11 +39,12 @@ class FittedMessageBox : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  // The height the window system adds above and below the box, as far as
+  // What the window system adds around the box, across and down, as far as
   // it is known: measured once the box is shown, estimated before.
-  int frameHeight() const;
+  QSize frameSize() const;
 
   QLabel* icon_ = nullptr;
   QLabel* labMessage_;

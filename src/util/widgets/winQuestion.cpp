@@ -83,6 +83,7 @@ winQuestion::winQuestion(Face face)
   pbFalse_ = makeButton(QString::fromLatin1(f.no.name), QString::fromLatin1(f.no.caption));
   place(pbFalse_, f.no.rect, EdgeRight | EdgeBottom);
   pbTrue_->setDefault(f.yesIsDefault);
+  focusDefaultButton();
   connect(pbTrue_, &QPushButton::clicked, this, &winQuestion::pbTrue_Pressed);
   connect(pbFalse_, &QPushButton::clicked, this, &winQuestion::pbFalse_Pressed);
 }
@@ -103,6 +104,15 @@ void winQuestion::chooseDefaultButton(int choice) {
   // One default button only, so Return answers what the caller chose.
   pbTrue_->setDefault(choice == 1);
   pbFalse_->setDefault(choice == 2);
+  focusDefaultButton();
+}
+
+void winQuestion::focusDefaultButton() {
+  // Taken when the window becomes active, so Space gives the answer Return
+  // gives; with no default the message area keeps the first focus, and no
+  // key answers by chance.
+  if (pbTrue_->isDefault()) pbTrue_->setFocus();
+  if (pbFalse_->isDefault()) pbFalse_->setFocus();
 }
 
 QString winQuestion::measuredText() const { return labMessage_->text(); }

@@ -36,7 +36,8 @@ class winQuestion : public MessageWindowBase {
   void pbTrue_Pressed();
   void pbFalse_Pressed();
   // 1 makes the true button the default, 2 the false one; any other choice
-  // keeps the face's own (none for YesNo, OK for OKCancel).
+  // keeps the face's own (none for YesNo, OK for OKCancel). The default
+  // button has the focus when the window opens.
   void chooseDefaultButton(int choice);
 
  protected:
@@ -44,6 +45,7 @@ class winQuestion : public MessageWindowBase {
 
  private:
   void answer(QPushButton* button, bool value);
+  void focusDefaultButton();
 
   Face face_;
   QLabel* labMessage_;

@@ -25,6 +25,11 @@ winReportError::winReportError(const QString& reportText) : QWidget(nullptr, Qt:
     labMessage_->setWordWrap(true);
     labMessage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     labMessage_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Qt lets a click give a selectable label the focus but not Tab; the
+    // report is what a keyboard user comes to select and copy, so it has the
+    // keys from the start.
+    labMessage_->setFocusPolicy(Qt::StrongFocus);
+    labMessage_->setFocus();
     labMessage_->setText(reportText);
     // A report longer than the window scrolls, so none of it is lost.
     saMessage_ = new MessageScrollArea(labMessage_, this);

@@ -143,6 +143,39 @@ TEST_F(RealWindows, OkCancelAnswersAndEscapeDoesNothing) {
   EXPECT_FALSE(RtrnBoolean::rbOKCancel("Proceed?", 2, "OK or Cancel"));  // Cancel made the default
 }
 
+// The button Return presses has the focus as the question opens, so Space,
+// typed as a user types it, gives the same answer.
+TEST_F(RealWindows, TheDefaultAnswerHasTheFocusAndSpaceGivesIt) {
+  const struct {
+    const char* question;
+    std::int64_t choice;
+    bool answer;
+    bool (*open)(const QString&, std::int64_t, const QString&);
+  } cases[] = {
+      {"Yes/No, No default", 2, false, &RtrnBoolean::rbYesNo},
+      {"Yes/No, Yes default", 1, true, &RtrnBoolean::rbYesNo},
+      {"OK/Cancel, OK its own default", 0, true, &RtrnBoolean::rbOKCancel},
+      {"OK/Cancel, Cancel default", 2, false, &RtrnBoolean::rbOKCancel},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.question);
+    whenModal([&](QWidget* w) {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+      QWidget* focused = QApplication::focusWidget();
+      auto* button = qobject_cast<QPushButton*>(focused);
+      EXPECT_TRUE(button && button->isDefault())
+          << (focused ? focused->metaObject()->className() : "nothing");
+      if (focused) QTest::keyClick(focused, Qt::Key_Space);
+      QApplication::processEvents();
+      if (w->isVisible()) {
+        ADD_FAILURE() << "Space left the question open";
+        w->close();
+      }
+    });
+    EXPECT_EQ(c.open("Proceed?", c.choice, "Question"), c.answer);
+  }
+}
+
 TEST_F(RealWindows, OpenersShowTheirOwnTextAndTitleNotTheLeftOverParameters) {
   AppGlobals& app = AppGlobals::instance();
   app.sGlobalMessage = "A list of values";

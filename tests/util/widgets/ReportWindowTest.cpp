@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QTest>
 
 #include "support/TestSupport.h"
 #include "util/CatchAll.h"
@@ -57,6 +60,23 @@ TEST_F(ReportWindows, EachFailureOpensItsOwnModelessWindowWithTheReport) {
       "TYPE: OutOfBoundsException\nERROR CODE: -7\nERROR MESSAGE: key \"<b>DeckPts</b>\" missing");
   EXPECT_EQ(log.lines(), QStringList({"Exception - winShowText.pbOK.Pressed",
                                       "Exception - KayakInfo.TextualizeKD_Label"}));
+}
+
+// A keyboard user copies the report as a mouse user does: the text has the
+// keys when the window opens, and selecting all of it and copying puts the
+// report on the clipboard.
+TEST_F(ReportWindows, TheReportIsSelectedAndCopiedWithTheKeys) {
+  CatchAll::run(Where::moduleMethod("Dbug", "DataAdd"), [] { throw RuntimeException("x"); });
+  ASSERT_EQ(reportWindows().size(), 1);
+  winReportError* w = reportWindows().first();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  EXPECT_EQ(QApplication::focusWidget(), w->labMessage());
+  QGuiApplication::clipboard()->clear();
+  if (QWidget* focused = QApplication::focusWidget()) {
+    QTest::keySequence(focused, QKeySequence::SelectAll);
+    QTest::keySequence(focused, QKeySequence::Copy);
+  }
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), w->labMessage()->text());
 }
 
 TEST_F(ReportWindows, AReportWindowIsReleasedWhenClosed) {
