@@ -139,6 +139,20 @@ void BM_DeckChangeLines(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ChangeLines::Deck(QStringLiteral("DeckPts"), &a, &b, 15000));
 }
 
+// The same deck with every point moved 60 mm aft: each point has some
+// thirty within reach on the other side, and the pairing weighs them all
+// before it finds ten points dropped at the bow and ten added at the stern
+// cheaper than 2,499 moves.
+void BM_DeckChangeLinesShifted(benchmark::State& state) {
+  QStringList before, now;
+  for (int k = 0; k < 2499; ++k) {
+    before << QString::number(6 + 6 * k) << QStringLiteral("300");
+    now << QString::number(6 + 6 * k + 60) << QStringLiteral("300");
+  }
+  const KDValue a(before.join(QLatin1Char(','))), b(now.join(QLatin1Char(',')));
+  for (auto _ : state) benchmark::DoNotOptimize(ChangeLines::Deck(QStringLiteral("DeckPts"), &a, &b, 15000));
+}
+
 // The opening check of a design file with the densest deck the longest hull
 // holds (2,499 points 6 mm apart, all well over the seam): the deck's rule
 // thins it and the message names it, its first points and a count of the
@@ -165,6 +179,7 @@ void BM_OpeningCheckDenseDeck(benchmark::State& state) {
 
 BENCHMARK(BM_OpeningCheckDenseDeck)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeckChangeLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeckChangeLinesShifted)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PressLength)->Arg(5000)->Arg(15000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PressDraft)->Arg(5000)->Arg(15000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PressSternSeamHeight)->Arg(5000)->Arg(15000)->Unit(benchmark::kMillisecond);

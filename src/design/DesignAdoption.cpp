@@ -1,5 +1,7 @@
 #include "design/DesignAdoption.h"
 
+#include <algorithm>
+
 #include "design/DesignFile.h"
 #include "design/DesignNameRules.h"
 #include "design/DesignRanges.h"
@@ -22,10 +24,10 @@ AdoptOutcome refused(const QString& why) {
 // got wrong (keys given twice, values out of range) goes into one note.
 AdoptOutcome commit(KayakInfo& design, DesignDict dict, const QString& source, QStringList notes,
                     const RangeCheck& check, const QStringList& duplicateKeys = {}) {
-  const QStringList changes = check ? check(dict) : DesignRanges::BringIntoRange(dict);
+  const DesignRanges::Checked changes = check ? check(dict) : DesignRanges::Check(dict);
   QStringList fileNote;
   if (!duplicateKeys.isEmpty()) fileNote << DuplicateNote(source, duplicateKeys);
-  if (!changes.isEmpty()) fileNote << RangeNote(source, changes);
+  if (!changes.empty()) fileNote << RangeNote(source, changes);
   if (!fileNote.isEmpty()) notes << fileNote.join(QStringLiteral("\n\n"));
   QString text;
   try {
@@ -64,10 +66,72 @@ AdoptOutcome adopt(KayakInfo& design, DesignDict dict, const QString& fileName, 
 
 }  // namespace
 
-QString RangeNote(const QString& source, const QStringList& changes) {
-  return QStringLiteral("Some values of %1 were outside the ranges the program allows and were brought into range:\n")
-             .arg(source) +
-         changes.join(QLatin1Char('\n'));
+namespace {
+
+// What was done to a group of values, as the note's header says it of one
+// group and as a heading says it where there are several.
+QString headerFor(unsigned why, const QString& source) {
+  using namespace DesignRanges;
+  switch (why) {
+    case IntoRange:
+      return QStringLiteral("Some values of %1 were outside the ranges the program allows and were brought into range:")
+          .arg(source);
+    case PlainForm:
+      return QStringLiteral("Some values of %1 were written in another form and are now written in the plain form:")
+          .arg(source);
+    case ToDeckRule:
+      return QStringLiteral("The deck points of %1 were brought to the deck's rule (spaced, thinned, 6 mm over the "
+                            "seam, evened out, the deck line clear of the seam):")
+          .arg(source);
+    case IntoRange | ToDeckRule:
+      return QStringLiteral("The deck points of %1 were outside the ranges the program allows and were brought into "
+                            "range and to the deck's rule:")
+          .arg(source);
+    case PlainForm | ToDeckRule:
+      return QStringLiteral("The deck points of %1 were written in another form and were written in the plain form "
+                            "and brought to the deck's rule:")
+          .arg(source);
+    default:
+      return QStringLiteral("Some values of %1 were changed:").arg(source);
+  }
+}
+
+QString headingFor(unsigned why) {
+  using namespace DesignRanges;
+  switch (why) {
+    case IntoRange:
+      return QStringLiteral("Outside the ranges the program allows, brought into range:");
+    case PlainForm:
+      return QStringLiteral("Written in another form, now in the plain form:");
+    case ToDeckRule:
+      return QStringLiteral("Brought to the deck's rule (spaced, thinned, 6 mm over the seam, evened out, the deck "
+                            "line clear of the seam):");
+    case IntoRange | ToDeckRule:
+      return QStringLiteral("Outside the ranges the program allows, brought into range and to the deck's rule:");
+    case PlainForm | ToDeckRule:
+      return QStringLiteral("Written in another form, now in the plain form and brought to the deck's rule:");
+    default:
+      return QStringLiteral("Changed:");
+  }
+}
+
+}  // namespace
+
+QString RangeNote(const QString& source, const DesignRanges::Checked& changes) {
+  // The groups in the order their first value was checked.
+  std::vector<unsigned> groups;
+  for (const DesignRanges::Changed& c : changes.values)
+    if (std::find(groups.begin(), groups.end(), c.why) == groups.end()) groups.push_back(c.why);
+  if (groups.size() <= 1)
+    return headerFor(groups.empty() ? unsigned(DesignRanges::IntoRange) : groups.front(), source) +
+           QLatin1Char('\n') + changes.lines().join(QLatin1Char('\n'));
+  QStringList out{QStringLiteral("Some values of %1 were changed so that every stage can use the design:").arg(source)};
+  for (unsigned why : groups) {
+    out << headingFor(why);
+    for (const DesignRanges::Changed& c : changes.values)
+      if (c.why == why) out << c.lines;
+  }
+  return out.join(QLatin1Char('\n'));
 }
 
 QString DuplicateNote(const QString& source, const QStringList& keys) {

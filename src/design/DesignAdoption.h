@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "design/DesignDict.h"
+#include "design/DesignRanges.h"
 #include "design/DesignText.h"
 
 class KayakInfo;
@@ -26,11 +27,11 @@ struct AdoptOutcome {
 
 namespace DesignAdoption {
 
-// The check that brings a design's values into range, answering one line per
-// value changed. The range table's by default; the hull library adds the
-// ties only the hull can measure (DesignTies::BringIntoRange), and the
+// The check that brings a design's values into range, answering what it
+// changed and why. The range table's by default; the hull library adds the
+// ties only the hull can measure (DesignTies::OpeningCheck), and the
 // program opens every design through that.
-using RangeCheck = std::function<QStringList(DesignDict&)>;
+using RangeCheck = std::function<DesignRanges::Checked(DesignDict&)>;
 
 // The refusal of a design file that cannot be opened.
 inline const QString kCorruptRefusal = QStringLiteral(
@@ -53,9 +54,13 @@ AdoptOutcome Adopt(KayakInfo& design, DesignText::ReadResult read, const QString
 // revert point; refused when it cannot be read.
 AdoptOutcome AdoptRevertPoint(KayakInfo& design, const RangeCheck& check = {});
 
-// The one note naming every value brought into range; `source` says whose
-// values they were ("\"Kayak.txt\"").
-QString RangeNote(const QString& source, const QStringList& changes);
+// The one note naming every value the opening check changed; `source` says
+// whose values they were ("\"Kayak.txt\""). Its header says what was done to
+// them: brought into range, written in the plain form, brought to the deck's
+// rule. Where the values took more than one of these, each group follows a
+// heading of its own. An empty check gives the header of values brought into
+// range.
+QString RangeNote(const QString& source, const DesignRanges::Checked& changes);
 // The note naming the keys a file gives more than once.
 QString DuplicateNote(const QString& source, const QStringList& keys);
 

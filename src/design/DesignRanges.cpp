@@ -144,7 +144,7 @@ class Bringer {
  public:
   explicit Bringer(DesignDict& kd) : kd_(kd) {}
 
-  QStringList lines;
+  Checked checked;
 
   // A whole-number key: settle() takes the value found (rounded, or the
   // default standing in for a missing or non-finite one) to the value
@@ -164,7 +164,7 @@ class Bringer {
     const std::int64_t settled = settle(candidate);
     // Unchanged: the same whole number, in either numeric kind (5000.0 stays).
     if (number && *number == double(settled)) return settled;
-    set(key, found, KDValue(static_cast<long long>(settled)));
+    set(key, found, KDValue(static_cast<long long>(settled)), IntoRange);
     return settled;
   }
   std::int64_t whole(const char* key, Range range) {
@@ -180,7 +180,7 @@ class Bringer {
     const KDValue* found = kd_.find(key);
     if (!found || found->isText()) return;
     if (std::isfinite(found->toDouble())) return;
-    set(key, found, KayakInfo::defaultValue(key));
+    set(key, found, KayakInfo::defaultValue(key), IntoRange);
   }
 
   // A list of x,y points: see BringIntoRange. A missing list is supplied
@@ -198,22 +198,21 @@ class Bringer {
     // Every reader takes "01740" or " +3040" as the number it means, but the
     // stored text is the plain one the program writes: a text in another
     // form is rewritten, and named.
-    if (!repaired && !kept.empty() && join(kept) != found->toText()) repaired = true;
-    if (!repaired) return;
+    const bool plainForm = !repaired && !kept.empty() && join(kept) != found->toText();
+    if (!repaired && !plainForm) return;
     if (kept.empty()) {
       bool unused = false;
       kept = inside(parse(fallback, unused, unused), length, unused);
       unpaired = false;
     }
-    set(k, found, KDValue(join(kept)),
-        unpaired ? UnpairedNote() : QString());
+    set(k, found, KDValue(join(kept)), repaired ? IntoRange : PlainForm, unpaired ? UnpairedNote() : QString());
   }
 
  private:
-  void set(const QString& key, const KDValue* found, KDValue value, const QString& why = QString()) {
-    QString line = ChangeLine(key, found, value) + why;
+  void set(const QString& key, const KDValue* found, KDValue value, Why why, const QString& note = QString()) {
+    QString line = ChangeLine(key, found, value) + note;
     kd_.set(key, std::move(value));
-    lines << std::move(line);
+    checked.values.push_back({key, {std::move(line)}, unsigned(why)});
   }
 
   // The numbers of the list, each rounded to a whole number (a fraction or an
@@ -301,7 +300,21 @@ QString ChangeLine(const QString& key, const KDValue* found, const KDValue& now)
   return key + QStringLiteral(": ") + Shown(found) + QStringLiteral(" \u2192 ") + Shown(&now);
 }
 
-QStringList BringIntoRange(DesignDict& kd) {
+QStringList Checked::lines() const {
+  QStringList out;
+  for (const Changed& c : values) out << c.lines;
+  return out;
+}
+
+Changed* Checked::find(const QString& key) {
+  for (Changed& c : values)
+    if (c.key == key) return &c;
+  return nullptr;
+}
+
+QStringList BringIntoRange(DesignDict& kd) { return Check(kd).lines(); }
+
+Checked Check(DesignDict& kd) {
   Bringer b(kd);
   // Length first: everything below is sized or placed from it.
   const std::int64_t length = b.whole("Length", kLength);
@@ -333,7 +346,7 @@ QStringList BringIntoRange(DesignDict& kd) {
   // Numbers no control edits: only what no design can hold.
   for (const auto& [key, value] : KayakInfo::defaults())
     if (value.isNumber()) b.finite(key);
-  return b.lines;
+  return b.checked;
 }
 
 }  // namespace DesignRanges

@@ -144,6 +144,31 @@ Range BottomAngleRange(double draft, double maxWaterlineWidth);
 // line per value changed: key, the value found, the value set.
 QStringList BringIntoRange(DesignDict& kd);
 
+// What the opening check did to a value, for the note that names it. A
+// value may be brought into range (or written in its plain form) and then
+// brought to the deck's rule (DesignTies).
+enum Why : unsigned {
+  IntoRange = 1,   // missing, no number, or outside the ranges the program allows
+  PlainForm = 2,   // a number list in another form ("01740", " +3040"), written plainly
+  ToDeckRule = 4,  // the deck brought to its one rule over the seam
+};
+// One value the opening check changed: its lines (one, or one per deck
+// point) and what was done to it.
+struct Changed {
+  QString key;
+  QStringList lines;
+  unsigned why = 0;
+};
+// Every value changed, in the check's order.
+struct Checked {
+  std::vector<Changed> values;
+  QStringList lines() const;
+  bool empty() const { return values.empty(); }
+  Changed* find(const QString& key);
+};
+// BringIntoRange, answering what was done to each value.
+Checked Check(DesignDict& kd);
+
 // The default deck points ("DeckPts") for a hull of this length: the
 // default hull's points stretched or shrunk along it, heights kept.
 QString DefaultDeck(std::int64_t length);

@@ -47,7 +47,7 @@ AdoptOutcome FromFile(KayakInfo& design, const QString& path) {
         return refused(read.error);
     }
   }
-  AdoptOutcome outcome = DesignAdoption::Adopt(design, std::move(read), info.fileName(), DesignTies::BringIntoRange);
+  AdoptOutcome outcome = DesignAdoption::Adopt(design, std::move(read), info.fileName(), DesignTies::OpeningCheck);
   if (!outcome.adopted) return outcome;
   CD::activeName = design.KD.text(QStringLiteral("Name"));
   CD::startState = CD::StartStateOpened;
@@ -57,7 +57,7 @@ AdoptOutcome FromFile(KayakInfo& design, const QString& path) {
 }
 
 AdoptOutcome FromRevertPoint(KayakInfo& design) {
-  AdoptOutcome outcome = DesignAdoption::AdoptRevertPoint(design, DesignTies::BringIntoRange);
+  AdoptOutcome outcome = DesignAdoption::AdoptRevertPoint(design, DesignTies::OpeningCheck);
   if (!outcome.adopted) return outcome;
   CD::activeName = design.KD.text(QStringLiteral("Name"));
   HullRebuild::FromDesign(design.KD);

@@ -19,7 +19,6 @@ namespace DesignTies {
 
 namespace {
 
-const QString kArrow = QStringLiteral(" \u2192 ");
 const QString kDeckPts = QStringLiteral("DeckPts");
 
 // The press rules try many designs that differ in a few keys; the parts of
@@ -30,23 +29,19 @@ Hy::TrialSampler& sampler() {
   return s;
 }
 
-// One line per key: a value the range table changed already keeps the value
-// found in its line and takes the value now set.
-void record(QStringList& lines, const QString& key, const KDValue* found, const KDValue& now) {
-  const QString head = key + QStringLiteral(": ");
-  for (QString& line : lines) {
-    if (!line.startsWith(head)) continue;
-    const qsizetype arrow = line.indexOf(kArrow);
-    const QString why = line.mid(arrow + kArrow.size() + DesignRanges::Shown(found).size());
-    line = line.left(arrow + kArrow.size()) + DesignRanges::Shown(&now) + why;
+// A value the range table changed keeps its entry and takes the value now
+// set; otherwise a new entry. The lines are written when the check ends.
+void record(DesignRanges::Checked& checked, const QString& key, unsigned why) {
+  if (DesignRanges::Changed* c = checked.find(key)) {
+    c->why |= why;
     return;
   }
-  lines << DesignRanges::ChangeLine(key, found, now);
+  checked.values.push_back({key, {}, why});
 }
 
 std::int64_t whole(const DesignDict& kd, const QString& key) { return Numeric::RoundToInt64Checked(kd.dbl(key)); }
 
-void raiseDisplacement(DesignDict& kd, QStringList& lines) {
+void raiseDisplacement(DesignDict& kd, DesignRanges::Checked* checked) {
   const QString key = QStringLiteral("Displacement_cm3");
   std::int64_t least = 0;
   try {
@@ -57,9 +52,8 @@ void raiseDisplacement(DesignDict& kd, QStringList& lines) {
   if (least > DesignRanges::kDisplacement.max) return;
   const KDValue* found = kd.find(key);
   if (!found || whole(kd, key) >= least) return;
-  const KDValue now(static_cast<long long>(least));
-  record(lines, key, found, now);
-  kd.set(key, now);
+  kd.set(key, KDValue(static_cast<long long>(least)));
+  if (checked) record(*checked, key, DesignRanges::IntoRange);
 }
 
 // The deck's one rule settles the deck over the seam of the design at hand.
@@ -100,27 +94,89 @@ std::optional<DeckRule::Outcome> settleDeck(DesignDict& kd) {
   return last.outcome;
 }
 
-void settleDeck(DesignDict& kd, QStringList* lines) {
+// The deck's one rule on the design at hand; a change is recorded in
+// checked, when given.
+void settleDeck(DesignDict& kd, DesignRanges::Checked* checked) {
   const KDValue* found = kd.find(kDeckPts);
   if (!found || !found->isText()) return;
-  const KDValue before = *found;
   try {
     const std::optional<DeckRule::Outcome> out = settleDeck(kd);
-    if (!out || !out->changed || !lines) return;
-    const KDValue* lengthNow = kd.find(QStringLiteral("Length"));
-    const std::int64_t length = lengthNow && lengthNow->isNumber() ? whole(kd, QStringLiteral("Length"))
-                                                                   : std::numeric_limits<std::int64_t>::max();
-    // A deck the range table mended already keeps its one line, and shows
-    // the deck as the rule left it; otherwise the deck point by point.
-    const QString head = kDeckPts + QStringLiteral(": \"");
-    if (std::any_of(lines->begin(), lines->end(), [&](const QString& l) { return l.startsWith(head); }))
-      record(*lines, kDeckPts, &before, kd.value(kDeckPts));
-    else
-      *lines << ChangeLines::Deck(kDeckPts, &before, kd.find(kDeckPts), length);
+    if (out && out->changed && checked) record(*checked, kDeckPts, DesignRanges::ToDeckRule);
   } catch (const std::exception&) {
     // A seam or deck the hull cannot sample: the hull's fill reports that
     // design.
   }
+}
+
+// The length a deck line names points past the stern against.
+std::int64_t lengthOf(const DesignDict& kd) {
+  const KDValue* v = kd.find(QStringLiteral("Length"));
+  return v && v->isNumber() && std::isfinite(v->toDouble()) ? std::int64_t(std::floor(v->toDouble()))
+                                                             : std::numeric_limits<std::int64_t>::max();
+}
+
+// The deck that stands in where no point of a deck is left: the range
+// table's default for the design's length, brought to the deck's rule over
+// the design's seam. Nothing where the seam cannot be sampled.
+std::optional<KDValue> defaultStandingIn(const DesignDict& kd) {
+  DesignDict d = kd;
+  d.remove(kDeckPts);
+  DesignRanges::Check(d);
+  try {
+    DeckRule::SettleDesign(d, sampler().Seam(d).side);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  const KDValue* v = d.find(kDeckPts);
+  return v ? std::optional<KDValue>(*v) : std::nullopt;
+}
+
+// The deck's lines from before to now, point by point (the default deck
+// standing in recognised as the rule leaves it for kd).
+QStringList deckLines(const DesignDict& kd, const KDValue* before, const KDValue* now) {
+  const std::optional<KDValue> standIn = defaultStandingIn(kd);
+  return ChangeLines::Deck(kDeckPts, before, now, lengthOf(kd), standIn ? &*standIn : nullptr);
+}
+
+// A deck text's numbers as whole x,y pairs in order along the hull, an
+// unpaired last value left out (unpaired says so); nothing when it is no
+// such list.
+std::optional<KDValue> orderedPairs(const KDValue* v, bool& unpaired) {
+  unpaired = false;
+  std::optional<std::vector<double>> numbers = ChangeLines::DeckNumbers(v);
+  if (!numbers) return std::nullopt;
+  if (numbers->size() % 2 != 0) {
+    numbers->pop_back();
+    unpaired = true;
+  }
+  // The range table reads a fraction as its whole number first: that part
+  // of the change is the form's, and the points are named from there.
+  QStringList pieces;
+  std::optional<double> previous;
+  for (size_t i = 0; i + 1 < numbers->size(); i += 2) {
+    const double x = std::round((*numbers)[i]), y = std::round((*numbers)[i + 1]);
+    if (std::fabs(x) > 1e15 || std::fabs(y) > 1e15 || (previous && !(x > *previous))) return std::nullopt;
+    previous = x;
+    pieces << QString::number(std::int64_t(x)) << QString::number(std::int64_t(y));
+  }
+  return KDValue(pieces.join(QLatin1Char(',')));
+}
+
+// The opening check's lines for the deck, from the design's deck as found to
+// the deck it now holds: point by point whoever changed it (the range table,
+// a rewrite in the plain form, the deck's rule), the first points named and
+// the rest counted; a deck found missing, or as no list of points in order,
+// in one line that shows what it now holds.
+QStringList openingDeckLines(const DesignDict& kd, const KDValue* found, const KDValue& now) {
+  bool unpaired = false;
+  const std::optional<KDValue> pairs = found ? orderedPairs(found, unpaired) : std::nullopt;
+  const QString note = unpaired ? DesignRanges::UnpairedNote() : QString();
+  if (pairs && ChangeLines::DeckNumbers(&*pairs) != ChangeLines::DeckNumbers(&now)) {
+    QStringList lines = deckLines(kd, &*pairs, &now);
+    lines.first() += note;
+    return lines;
+  }
+  return {ChangeLines::Value(kDeckPts, found, &now) + note};
 }
 
 std::int64_t excessOf(const std::vector<std::int64_t>& waterline, const std::vector<std::int64_t>& seam) {
@@ -222,14 +278,9 @@ void BroughtAlong::Clear() {
 QStringList BroughtAlong::Lines(const DesignDict& kd) const {
   if (!entry_) return {};
   QStringList out;
-  // A point past the stern is named as such against the length left.
-  const KDValue* lengthNow = kd.find(QStringLiteral("Length"));
-  const std::int64_t length = lengthNow && lengthNow->isNumber() && std::isfinite(lengthNow->toDouble())
-                                  ? std::int64_t(std::floor(lengthNow->toDouble()))
-                                  : std::numeric_limits<std::int64_t>::max();
   const auto line = [&](const QString& key, const KDValue* before, const KDValue* now) {
     if (key == kDeckPts)
-      out << ChangeLines::Deck(key, before, now, length);
+      out << deckLines(kd, before, now);
     else
       out << ChangeLines::Value(key, before, now);
   };
@@ -257,34 +308,47 @@ QString BroughtAlong::MessageOf(const QStringList& lines) {
 
 // ---- the opening check ----
 
-QStringList BringIntoRange(DesignDict& kd) {
+DesignRanges::Checked OpeningCheck(DesignDict& kd) {
   const DesignDict found = kd;
-  QStringList lines = DesignRanges::BringIntoRange(kd);
-  raiseDisplacement(kd, lines);
-  settleDeck(kd, &lines);
-  // The range table shows a long text cut short; the line shows what
-  // differs, whole numbers and words only, as every change line does.
-  for (QString& line : lines) {
-    const QString key = line.section(QStringLiteral(": "), 0, 0);
-    const KDValue* before = found.find(key);
-    const KDValue* now = kd.find(key);
-    const auto isLong = [](const KDValue* v) { return v && v->isText() && v->toText().size() > ChangeLines::kWhole; };
-    if (!line.startsWith(key + QStringLiteral(": \"")) && !line.contains(QStringLiteral(" \u2192 \"")))
-      continue;  // no text on either side
-    if (!isLong(before) && !isLong(now)) continue;
-    const QString unpaired = DesignRanges::UnpairedNote();
-    line = ChangeLines::Value(key, before, now) + (line.endsWith(unpaired) ? unpaired : QString());
+  DesignRanges::Checked checked = DesignRanges::Check(kd);
+  raiseDisplacement(kd, &checked);
+  settleDeck(kd, &checked);
+  // Each value's lines from the value found to the value now held: the
+  // range table's own line shows a long text cut short, and a value a later
+  // rule changed again shows where it ended.
+  for (DesignRanges::Changed& c : checked.values) {
+    const KDValue* before = found.find(c.key);
+    const KDValue* now = kd.find(c.key);
+    if (!now) continue;
+    if (SameValue(before, now) && (!before || before->isText() == now->isText())) {
+      c.lines.clear();  // a later rule gave the value found back
+      continue;
+    }
+    if (c.key == kDeckPts) {
+      c.lines = openingDeckLines(kd, before, *now);
+      continue;
+    }
+    const QString note = !c.lines.isEmpty() && c.lines.first().endsWith(DesignRanges::UnpairedNote())
+                             ? DesignRanges::UnpairedNote()
+                             : QString();
+    const auto isText = [](const KDValue* v) { return v && v->isText(); };
+    c.lines = {(isText(before) || isText(now) ? ChangeLines::Value(c.key, before, now)
+                                              : DesignRanges::ChangeLine(c.key, before, *now)) +
+               note};
   }
-  return lines;
+  std::erase_if(checked.values, [](const DesignRanges::Changed& c) { return c.lines.isEmpty(); });
+  return checked;
 }
+
+QStringList BringIntoRange(DesignDict& kd) { return OpeningCheck(kd).lines(); }
 
 std::optional<DeckRule::Outcome> SettleDeck(DesignDict& kd) { return settleDeck(kd); }
 
 namespace {
 // The opening check on a press's candidate: the same rules, no lines.
 void settle(DesignDict& kd) {
-  QStringList unused = DesignRanges::BringIntoRange(kd);
-  raiseDisplacement(kd, unused);
+  DesignRanges::Check(kd);
+  raiseDisplacement(kd, nullptr);
   settleDeck(kd, nullptr);
 }
 }  // namespace

@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "design/DesignDict.h"
+#include "design/DesignRanges.h"
 #include "hull/DeckRule.h"
 
 namespace DesignTies {
@@ -114,9 +115,15 @@ bool SameValue(const KDValue* a, const KDValue* b);
 // refuses at), and the deck brought to its one rule over the seam
 // (DeckRule: spaced, thinned, every point 6 mm over the seam, evened out to
 // the slope, the line between points clear of the seam). One line per value
-// changed (the deck named point by point); a design every rule allows is
-// left exactly as it is.
+// changed; a design every rule allows is left exactly as it is. The deck,
+// whoever changed it, is named point by point from the deck found to the
+// deck it now holds (ChangeLines::Deck), a missing deck or one that is no
+// list of points in order in one line showing the deck now held.
 QStringList BringIntoRange(DesignDict& kd);
+// The same, answering what was done to each value (brought into range,
+// written in its plain form, brought to the deck's rule), for the note that
+// names them.
+DesignRanges::Checked OpeningCheck(DesignDict& kd);
 
 // The deck's one rule on the design's "DeckPts", over the seam the design
 // gives; "DeckPts" rewritten only when a point changed. Nothing where the

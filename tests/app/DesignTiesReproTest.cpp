@@ -403,8 +403,12 @@ class DesignTiesRepro : public AppFixture, public ::testing::WithParamInterface<
     return out;
   }
 
-  static QString rangeNoteHeader(const QString& path) {
-    return DesignAdoption::RangeNote(QLatin1Char('"') + QFileInfo(path).fileName() + QLatin1Char('"'), {});
+  // The opening note's header for a file whose deck alone the deck's rule
+  // changed.
+  static QString deckRuleNoteHeader(const QString& path) {
+    DesignRanges::Checked deck;
+    deck.values.push_back({QStringLiteral("DeckPts"), {}, DesignRanges::ToDeckRule});
+    return DesignAdoption::RangeNote(QLatin1Char('"') + QFileInfo(path).fileName() + QLatin1Char('"'), deck);
   }
 
   // ---- the checks every case ends with ----
@@ -539,7 +543,7 @@ void deckUnderTheSeam(DesignTiesRepro& t, const QString& name, const QString& de
   ASSERT_EQ(CD::activeName, name);
   const QStringList shown = t.messages();
   ASSERT_EQ(shown.size(), 1) << shown.join("\n---\n").toStdString();
-  EXPECT_TRUE(shown.first().startsWith(DesignTiesRepro::rangeNoteHeader(path)))
+  EXPECT_TRUE(shown.first().startsWith(DesignTiesRepro::deckRuleNoteHeader(path)))
       << shown.first().toStdString();
   EXPECT_TRUE(shown.first().contains("DeckPts")) << shown.first().toStdString();
   const QString adopted = DesignText::pretty(t.kd());
@@ -1128,22 +1132,39 @@ void aDenseDeckIsNamedInAShortMessage(DesignTiesRepro& t) {
 
 // A design with one deck point, 2 cm before the stern, and the hull then
 // shortened past it: the deck is named in one line, the point dropped past
-// the stern and the default deck standing in.
-void theOnlyDeckPointDroppedPastTheStern(DesignTiesRepro& t) {
-  const QString path = t.writeDesign("Stern_Dot", [](DesignDict& d) { d.set("DeckPts", "4980,200"); });
+// the stern and the default deck standing in. The default deck stands in
+// as the deck's rule leaves it over the seam of the design: with the seam
+// tilted up, and on a short hull whose stretched default is steeper near the
+// bow than the rule allows, it once read as six points "added" besides.
+void oneDeckPointDroppedPastTheStern(DesignTiesRepro& t, const char* name, std::int64_t seamAngle,
+                                     const char* deckPts, std::int64_t length, const char* dropped) {
+  const QString path = t.writeDesign(name, [&](DesignDict& d) {
+    d.set("SeamAngleDeg", seamAngle);
+    d.set("DeckPts", deckPts);
+  });
   t.openFile(path);
-  ASSERT_EQ(CD::activeName, "Stern_Dot");
+  ASSERT_EQ(CD::activeName, name);
   t.expectNoMessage();
   if (t.stage() != WindowManager::CurveArea) t.go("DesignCurveAreas");
-  t.press("ccLength", false, Qt::ShiftModifier, 2);
-  ASSERT_EQ(t.kd().int64("Length"), 4900);
+  for (int i = 0; i < 100 && t.kd().int64("Length") > length; ++i) t.press("ccLength", false, Qt::ShiftModifier, 1);
+  ASSERT_EQ(t.kd().int64("Length"), length);
   t.go("DesignWelcome");
   const QStringList deck = t.namedLines("DeckPts");
   ASSERT_EQ(deck.size(), 1) << t.messages().join("\n---\n").toStdString();
-  EXPECT_TRUE(deck.first().startsWith("DeckPts: deck point at 498 cm, 20 cm high: dropped, past the stern"))
-      << deck.first().toStdString();
-  EXPECT_TRUE(deck.first().endsWith("; the default deck stands in")) << deck.first().toStdString();
+  EXPECT_EQ(deck.first().toStdString(), std::string(dropped) + "; the default deck stands in");
   t.dialogs->requests.clear();
+}
+void theOnlyDeckPointDroppedPastTheStern(DesignTiesRepro& t) {
+  oneDeckPointDroppedPastTheStern(t, "Stern_Dot", -8, "4980,200", 4900,
+                                  "DeckPts: deck point at 498 cm, 20 cm high: dropped, past the stern");
+}
+void theOnlyDeckPointDroppedUnderATiltedSeam(DesignTiesRepro& t) {
+  oneDeckPointDroppedPastTheStern(t, "Stern_Dot_Tilted", 10, "4980,250", 4900,
+                                  "DeckPts: deck point at 498 cm, 25 cm high: dropped, past the stern");
+}
+void theOnlyDeckPointDroppedFromAShortHull(DesignTiesRepro& t) {
+  oneDeckPointDroppedPastTheStern(t, "Stern_Dot_Short", -8, "4980,200", 2000,
+                                  "DeckPts: deck point at 498 cm, 20 cm high: dropped, past the stern");
 }
 
 const Repro kRepros[] = {
@@ -1177,6 +1198,8 @@ const Repro kRepros[] = {
     {"CrowdedDotsSettledOnLeavingAreKeptByTheNextVisit", crowdedDotsSettledAreKeptNextVisit, true},
     {"ADenseDeckIsNamedInMessagesThatFitTheScreen", aDenseDeckIsNamedInAShortMessage, false},
     {"TheOnlyDeckPointDroppedPastTheSternIsNamedInOneLine", theOnlyDeckPointDroppedPastTheStern, true},
+    {"TheOnlyDeckPointDroppedUnderATiltedSeamIsNamedInOneLine", theOnlyDeckPointDroppedUnderATiltedSeam, true},
+    {"TheOnlyDeckPointDroppedFromAShortHullIsNamedInOneLine", theOnlyDeckPointDroppedFromAShortHull, true},
 };
 
 TEST_P(DesignTiesRepro, KeepsOneValidDesign) {

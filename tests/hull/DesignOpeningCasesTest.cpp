@@ -26,6 +26,13 @@ struct OpeningCase {
 
 const QString kRangeHeader =
     QStringLiteral("Some values of \"%1.txt\" were outside the ranges the program allows and were brought into range:");
+const QString kDeckRule = QStringLiteral(
+    "spaced, thinned, 6 mm over the seam, evened out, the deck line clear of the seam");
+const QString kDeckRuleHeader =
+    QStringLiteral("The deck points of \"%1.txt\" were brought to the deck's rule (") + kDeckRule + QStringLiteral("):");
+const QString kRangeAndDeckRuleHeader = QStringLiteral(
+    "The deck points of \"%1.txt\" were outside the ranges the program allows and were brought into range and to "
+    "the deck's rule:");
 
 class DesignOpeningCasesTest : public HullTest {
  protected:
@@ -41,15 +48,17 @@ TEST_F(DesignOpeningCasesTest, EveryCaseOpensWithOneMessageAndAWholeHull) {
       // Deck points in fraction or exponent form take the same checks as whole numbers.
       {"DeckFractionOutOfOrder", {kRangeHeader, "DeckPts: \"3040.0,340,60,430\" \u2192 \"3040,340\""}, {{"DeckPts", "3040,340"}}},
       {"DeckFractionTooHigh",
-       {kRangeHeader, "DeckPts: \"60,430,1740.5,5000\" \u2192 \"60,430,1741,2000\""},
+       {kRangeHeader, "DeckPts: deck point at 174.1 cm: 500 \u2192 200 cm high"},
        {{"DeckPts", "60,430,1741,2000"}}},
       {"DeckExponents", {kRangeHeader, "DeckPts: \"1e30,5,2000,1e30\" \u2192 \"2000,2000\""}, {{"DeckPts", "2000,2000"}}},
-      // A point too close to the one before it is dropped, and one under the
-      // seam lifted to 6 mm above it: one line for the deck. A deck only the
-      // deck's rule changes is named point by point.
-      {"DeckFractionTooClose", {kRangeHeader, "DeckPts: \"23,27,4.80,200\" \u2192 \"23,334\""}, {{"DeckPts", "23,334"}}},
+      // A point out of order is dropped, and one under the seam lifted to
+      // 6 mm above it: one line for a deck that was no list of points in
+      // order. A deck in order is named point by point, whoever changed it.
+      {"DeckFractionTooClose",
+       {kRangeAndDeckRuleHeader, "DeckPts: \"23,27,4.80,200\" \u2192 \"23,334\""},
+       {{"DeckPts", "23,334"}}},
       {"DeckUnderSeam",
-       {kRangeHeader, "DeckPts: deck point at 200 cm: 5 \u2192 23.6 cm high"},
+       {kDeckRuleHeader, "DeckPts: deck point at 200 cm: 5 \u2192 23.6 cm high"},
        {{"DeckPts", "60,430,2000,236,4980,200"}}},
       // An unpaired last value is dropped; the pairs before it stay.
       {"DeckOddCount",
@@ -61,7 +70,9 @@ TEST_F(DesignOpeningCasesTest, EveryCaseOpensWithOneMessageAndAWholeHull) {
       // length, the waterline's ends and the draft; then the deck over the
       // seam of the longer hull.
       {"LongDeepLight",
-       {kRangeHeader, "Leave: 4967 \u2192 9900", "Displacement_cm3: 10000 \u2192 35465",
+       {"Some values of \"%1.txt\" were changed so that every stage can use the design:",
+        "Outside the ranges the program allows, brought into range:", "Leave: 4967 \u2192 9900",
+        "Displacement_cm3: 10000 \u2192 35465", "Brought to the deck's rule (" + kDeckRule + "):",
         "DeckPts: deck point at 498 cm: 20 \u2192 24.6 cm high"},
        {{"Length", "15000"}, {"Leave", "9900"}, {"Draft", "1000"}, {"Displacement_cm3", "35465"}}},
       {"StripJustHeld", {}, {{"Length", "15000"}, {"Draft", "1000"}, {"Displacement_cm3", "35465"}}},
