@@ -19,12 +19,15 @@
 // dots added and deleted again, or dragged and put back where they were,
 // among them), must leave the design exactly as the stage found it, window
 // write-back and all, and name nothing: the stage accepts the design as it
-// stands. After every leave the deck must hold, in order, the points the
-// stage found with the designer's own dot edits, less those at or past the
-// stern and crowded ones the thinning may drop (within 100 mm of both
-// neighbours), and gain none; and the message must name exactly the values
-// whose whole stored value differs from the stage's entry, but those the
-// designer pressed.
+// stands. After every leave the deck must be in order, every point 6 mm
+// from its neighbours and from both ends, and hold the points the stage
+// found with the designer's own dot edits, each no further from where it
+// stood than spacing its crowd asks, less those at or past the stern,
+// crowded ones the thinning may drop (within 100 mm of both neighbours) and
+// any the hull has no room for, and gain none; the message must name
+// exactly the values whose whole stored value differs from the stage's
+// entry, but those the designer pressed, and where it names the deck, name
+// or count every point that went.
 //
 // RapidCheck shrinks a failing run to a short one. RC_PARAMS sets the number
 // of runs ("max_success=2000"), the seed, or a failure to reproduce; without
@@ -33,10 +36,12 @@
 #include <gtest/gtest.h>
 #include <rapidcheck.h>
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -801,54 +806,148 @@ class StageSession {
     return true;
   }
 
-  // Whether the kept deck points pair, in order, with the expected ones
-  // (each within 60 mm along the hull of its pair: the evening-out moves a
-  // point only so far), with none gained, and every expected point left
-  // unpaired one the thinning may drop: an inner point within 100 mm
-  // (straight line) of both its neighbours. The thinning also runs on the
-  // deck as evened out, whose heights the model does not know (a dot
-  // dragged far up comes down toward its neighbours, and they rise toward
-  // it): a dropped point is taken at its expected station and at any
-  // height, and must then lie within 100 mm of a neighbour on each side,
-  // each neighbour where it was expected or where it was kept. First and
-  // last points are never dropped.
-  static bool DeckPairs(const std::vector<Point>& kept, const std::vector<Point>& expected) {
+  // How far along the hull the deck's rule may take each expected point to
+  // space the deck. Each point it must clear, the hull's ends among them,
+  // asks 6 mm, less how far that point already stands from it: a cluster of
+  // k dots on one spot spreads over about 6k mm, and pushes a neighbour d mm
+  // off by about 6k - d. A point before it in the list is measured from
+  // behind it and one after it from ahead, so one a drag left on the wrong
+  // side counts as nearer than none; each pair a drag left out of order may
+  // ask one spacing more of the points pushed past it. The evening-out
+  // moves heights alone; 1 mm more covers a dot's station rounded to whole
+  // mm.
+  static std::vector<double> Reaches(const std::vector<Point>& expected, double length) {
+    const auto spacing = double(DesignRanges::kDeckPointSpacing);
+    double disorder = 0.0;
+    for (size_t i = 0; i < expected.size(); ++i)
+      for (size_t j = i + 1; j < expected.size(); ++j)
+        if (expected[j].x < expected[i].x) disorder += spacing;
+    std::vector<double> out;
+    out.reserve(expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+      const double x = expected[i].x;
+      std::vector<double> apart{x, length - x};
+      for (size_t j = 0; j < expected.size(); ++j)
+        if (j != i) apart.push_back(j < i ? x - expected[j].x : expected[j].x - x);
+      std::sort(apart.begin(), apart.end());
+      double reach = 0.0;
+      for (size_t k = 0; k < apart.size(); ++k) reach = std::max(reach, spacing * double(k + 1) - apart[k]);
+      out.push_back(reach + disorder + 1.0);
+    }
+    return out;
+  }
+
+  // Whether the kept deck points pair, in order, with the expected ones,
+  // each within its reach (Reaches) of its pair, with none gained, and
+  // every expected point left unpaired one that may go: any, where there
+  // are more than the spacing fits between the ends (`roomless`), and
+  // otherwise one the thinning may drop, an inner point within 100 mm
+  // (straight line) of both its neighbours; and, where `named` is given,
+  // only one it answers true for. The thinning runs on the deck as spaced
+  // and evened out, whose stations and heights the model does not know
+  // exactly (a dot dragged far up comes down toward its neighbours, and
+  // they rise toward it): a dropped point is taken anywhere within its
+  // reach and at any height, and must then lie within 100 mm of a
+  // neighbour on each side, each neighbour where it was kept, or within its
+  // reach of where it was expected. First and last points are never
+  // thinned.
+  static bool DeckPairs(const std::vector<Point>& kept, const std::vector<Point>& expected,
+                        const std::vector<double>& reach, bool roomless,
+                        const std::function<bool(size_t)>& named = {}) {
     const size_t n = expected.size(), m = kept.size();
-    // Some height at the station of `dropped` lies within 100 mm of both.
-    const auto between = [](const Point& dropped, const Point& before, const Point& after) {
-      const double reachBefore = 1e4 - (dropped.x - before.x) * (dropped.x - before.x);
-      const double reachAfter = 1e4 - (dropped.x - after.x) * (dropped.x - after.x);
-      return reachBefore >= 0.0 && reachAfter >= 0.0 &&
-             std::fabs(before.y - after.y) <= std::sqrt(reachBefore) + std::sqrt(reachAfter);
+    constexpr double kCrowding = 100.0;
+    struct Near {
+      Point at;
+      double reach;
+    };
+    // Some height at station s lies within 100 mm of both neighbours.
+    const auto between = [&](double s, const Near& before, const Near& after) {
+      const double hb = std::max(0.0, std::fabs(s - before.at.x) - before.reach);
+      const double ha = std::max(0.0, std::fabs(s - after.at.x) - after.reach);
+      if (hb > kCrowding || ha > kCrowding) return false;
+      return std::fabs(before.at.y - after.at.y) <=
+             std::sqrt(kCrowding * kCrowding - hb * hb) + std::sqrt(kCrowding * kCrowding - ha * ha);
     };
     // May expected[i] be missing where kept[j - 1] and kept[j] stand on
     // either side of it?
     const auto crowded = [&](size_t i, size_t j) {
-      std::vector<Point> before, after;
-      if (i > 0) before.push_back(expected[i - 1]);
-      if (j > 0) before.push_back(kept[j - 1]);
-      if (i + 1 < n) after.push_back(expected[i + 1]);
-      if (j < m) after.push_back(kept[j]);
-      for (const Point& b : before)
-        for (const Point& a : after)
-          if (between(expected[i], b, a)) return true;
+      std::vector<Near> before, after;
+      if (i > 0) before.push_back({expected[i - 1], reach[i - 1]});
+      if (j > 0) before.push_back({kept[j - 1], 0.0});
+      if (i + 1 < n) after.push_back({expected[i + 1], reach[i + 1]});
+      if (j < m) after.push_back({kept[j], 0.0});
+      const auto steps = std::int64_t(std::ceil(2.0 * reach[i]));
+      for (std::int64_t k = 0; k <= steps; ++k) {
+        const double s = std::min(expected[i].x - reach[i] + double(k), expected[i].x + reach[i]);
+        for (const Near& b : before)
+          for (const Near& a : after)
+            if (between(s, b, a)) return true;
+      }
       return false;
     };
+    const auto mayGo = [&](size_t i, size_t j) { return (!named || named(i)) && (roomless || crowded(i, j)); };
     // pairs[i][j]: kept[j..] pairs with expected[i..].
     std::vector<std::vector<char>> pairs(n + 1, std::vector<char>(m + 1, 0));
     pairs[n][m] = 1;
     for (size_t i = n; i-- > 0;)
       for (size_t j = m + 1; j-- > 0;)
-        pairs[i][j] = char((j < m && std::fabs(kept[j].x - expected[i].x) <= 60.0 && pairs[i + 1][j + 1]) ||
-                           (crowded(i, j) && pairs[i + 1][j]));
+        pairs[i][j] = char((j < m && std::fabs(kept[j].x - expected[i].x) <= reach[i] && pairs[i + 1][j + 1]) ||
+                           (pairs[i + 1][j] && mayGo(i, j)));
     return pairs[0][0] != 0;
   }
 
+  // What the leave's message says of the deck points that went: the
+  // stations, as it shows them, of those it names dropped or moved away;
+  // how many it names dropped; how many more it may count on its last deck
+  // line without naming them; and whether the default deck stands in.
+  struct DeckGone {
+    QStringList stations;
+    qsizetype dropped = 0, counted = 0;
+    bool standsIn = false;
+  };
+  static DeckGone DeckGoneIn(const QString& message) {
+    const QString head = QStringLiteral("DeckPts: "), point = head + QStringLiteral("deck point at "),
+                  more = head + QStringLiteral("and ");
+    // The count line reads "and N more deck points moved, lifted, dropped or
+    // added", or counts each kind ("and 3 more deck points: 2 lifted, 1
+    // dropped"): N may all be drops unless the drops are counted apart, or
+    // the kinds are and none is dropped.
+    static const QRegularExpression total(QStringLiteral("^(\\d+)")), drops(QStringLiteral("(\\d+) dropped")),
+        kinds(QStringLiteral("\\d+ (lifted|moved|added)"));
+    DeckGone out;
+    QString last;
+    for (const QString& line : message.split(QLatin1Char('\n')).mid(1)) {
+      if (!line.startsWith(head)) continue;
+      last = line;
+      if (line.startsWith(more)) {
+        const QString rest = line.mid(more.size());
+        if (const QRegularExpressionMatch dropped = drops.match(rest); dropped.hasMatch())
+          out.counted += dropped.captured(1).toLongLong();
+        else if (rest.contains(QStringLiteral("dropped")) || !kinds.match(rest).hasMatch())
+          out.counted += total.match(rest).captured(1).toLongLong();
+      } else if (line.startsWith(point)) {
+        const QString station = line.mid(point.size()).section(QStringLiteral(" cm"), 0, 0);
+        if (line.contains(QStringLiteral(": dropped"))) {
+          out.stations << station;
+          ++out.dropped;
+        } else if (line.contains(QStringLiteral(": moved to "))) {
+          out.stations << station;
+        }
+      }
+    }
+    out.standsIn = last.endsWith(QStringLiteral("; the default deck stands in"));
+    return out;
+  }
+
   // After the leave: the deck keeps the points the stage found with the
-  // designer's own dot edits, less those at or past the stern and crowded
-  // ones the thinning may drop (moved at most by the evening-out), and the
-  // message names exactly what differs from the entry but the designer's
-  // presses, the free texts and the values the hull derives for itself.
+  // designer's own dot edits, less those at or past the stern and those
+  // that may go (crowded ones the thinning may drop, or more than the
+  // spacing fits), each moved at most as far as spacing them asks; it is
+  // spaced, judged on the deck itself; every point that went is named or
+  // counted where the message names the deck and the default deck does not
+  // stand in; and the message names exactly what differs from the entry but
+  // the designer's presses, the free texts and the values the hull derives
+  // for itself.
   void CheckLeave(const QString& message) {
     const DesignDict& d = kd();
     const std::int64_t length = d.int64(KeyText("Length"));
@@ -858,22 +957,37 @@ class StageSession {
     if (edited && deck_.size() >= 4) expected.assign(deck_.begin() + 2, deck_.end() - 2);
     // Points at or past the stern go, and so do points a shorter hull left
     // within the spacing of its stern (the range table drops them before
-    // the deck's rule sees them); the designer's dots are spaced by the
-    // rule, each pushed along the hull in its list order (dots dropped on
-    // one spot, or one dragged past a crowded neighbour, keep their order
-    // and move apart).
-    const auto spacing = double(DesignRanges::kDeckPointSpacing);
+    // the deck's rule sees them); the designer's dots are the rule's to
+    // space.
+    constexpr std::int64_t kSpacing = DesignRanges::kDeckPointSpacing;
+    const auto spacing = double(kSpacing);
+    std::vector<Point> sternGone;
     std::erase_if(expected, [&](const Point& pt) {
-      return pt.x >= double(length) || (!edited && pt.x > double(length) - spacing);
+      const bool gone = pt.x >= double(length) || (!edited && pt.x > double(length) - spacing);
+      if (gone) sternGone.push_back(pt);
+      return gone;
     });
-    double previous = 0.0;
-    for (Point& pt : expected) previous = pt.x = std::max(pt.x, previous + spacing);
-    double next = double(length);
-    for (auto pt = expected.rbegin(); pt != expected.rend(); ++pt) next = pt->x = std::min(pt->x, next - spacing);
-    std::erase_if(expected, [&](const Point& pt) { return pt.x < spacing; });
     const std::vector<Point> kept = ProfileStage::ParseDeckPts(d.text(KeyText("DeckPts")));
+    {
+      bool spaced = kept.empty() || kept.back().x <= double(length) - spacing;
+      double previous = 0.0;
+      for (const Point& pt : kept) {
+        spaced = spaced && pt.x >= previous + spacing;
+        previous = pt.x;
+      }
+      if (!spaced)
+        faults << QStringLiteral("the deck is not in order %1 mm apart and from both ends (0 and %2): %3")
+                      .arg(kSpacing)
+                      .arg(length)
+                      .arg(ProfileStage::DeckPtsText(kept));
+    }
+    const std::vector<double> reach = Reaches(expected, double(length));
+    // The most points kSpacing apart with kSpacing to spare at either end.
+    const auto room = size_t(length >= 2 * kSpacing ? (length - 2 * kSpacing) / kSpacing + 1 : 0);
+    const bool roomless = expected.size() > room;
     // Where no point is left, the range table stands the default deck in.
-    if (!expected.empty() && !DeckPairs(kept, expected))
+    const bool paired = expected.empty() || DeckPairs(kept, expected, reach, roomless);
+    if (!paired)
       faults << QStringLiteral("the deck lost or gained points: %1 kept of %2 expected")
                     .arg(ProfileStage::DeckPtsText(kept), ProfileStage::DeckPtsText(expected));
 
@@ -888,15 +1002,16 @@ class StageSession {
         faults << QStringLiteral("the leave's line reads the same on both sides: %1").arg(line);
     }
     named.removeDuplicates();
-    const KDValue designerDeck(edited ? ProfileDeckEdit::DeckNodesText(placedDeck_) : QString());
+    // The deck the message compares with: the designer's, where the dots
+    // were edited.
+    const std::vector<Point> was = ProfileStage::ParseDeckPts(
+        edited ? ProfileDeckEdit::DeckNodesText(placedDeck_) : entry_.text(KeyText("DeckPts")));
     QStringList wanted;
     for (const auto& [key, value] : d) {
       if (DesignTies::IsDerived(key) || key == QLatin1String("DesignNote") || key == QLatin1String("Designer") ||
           pressedKeys_.contains(key))
         continue;
       if (key == QLatin1String("DeckPts")) {
-        const std::vector<Point> was =
-            ProfileStage::ParseDeckPts(edited ? designerDeck.toText() : entry_.text(KeyText("DeckPts")));
         if (!SameDeck(was, ProfileStage::ParseDeckPts(value.toText()))) wanted << key;
         continue;
       }
@@ -905,6 +1020,31 @@ class StageSession {
     if (named != wanted)
       faults << QStringLiteral("the leave names %1 where these changed: %2")
                     .arg(named.join(QLatin1Char(',')), wanted.join(QLatin1Char(',')));
+
+    // Every point that went is named dropped (or moved away, where the
+    // message pairs a cluster's points otherwise than the model) or counted,
+    // and the message owns to at least as many drops as points went.
+    if (!wanted.contains(KeyText("DeckPts"))) return;
+    const DeckGone gone = DeckGoneIn(message);
+    if (gone.standsIn) return;
+    const auto isNamed = [&](const Point& pt) {
+      return gone.counted > 0 || gone.stations.contains(ProfileDeckEdit::StoredCentimetreText(pt.x));
+    };
+    const qsizetype went = qsizetype(was.size()) - qsizetype(kept.size());
+    const bool sternNamed = std::all_of(sternGone.begin(), sternGone.end(), isNamed);
+    const bool eachNamed =
+        !paired || expected.empty() ||
+        DeckPairs(kept, expected, reach, roomless, [&](size_t i) { return isNamed(expected[i]); });
+    if (!sternNamed || !eachNamed || gone.dropped + gone.counted < went)
+      faults << QStringLiteral("the leave does not name every deck point that went: %1 of %2 went (%3 at the "
+                               "stern), named gone at %4 cm, %5 named dropped and %6 more counted; kept %7")
+                    .arg(went)
+                    .arg(was.size())
+                    .arg(sternGone.size())
+                    .arg(gone.stations.join(QLatin1Char(' ')))
+                    .arg(gone.dropped)
+                    .arg(gone.counted)
+                    .arg(ProfileStage::DeckPtsText(kept));
   }
 
   // After a visit that made no press, or gave every press back whole: the
