@@ -140,25 +140,13 @@ void evenOut(Deck& d, const Frame& f) {
   y.front() = f.bow;
   y.back() = f.stern;
   for (size_t i = 0; i < d.size(); ++i) y[i + 1] = double(d.y[i]);
-  const auto floorOf = [&](size_t k) { return double(d.floor[k - 1]); };
+  const auto end = [&](size_t k) {
+    if (k == 0 || k == last) return PairEnd{y[k], true};
+    return PairEnd{y[k], false, double(d.floor[k - 1])};
+  };
   bool settled = false;
   const auto pair = [&](size_t i) {
-    const size_t j = i + 1;
-    const double dx = double(xs[j] - xs[i]);
-    const double dy = y[j] - y[i];
-    if (std::fabs(dy) / dx <= kMaxSlope) return;
-    const double allowed = dx * kMaxSlope;
-    const double excess = dy > 0.0 ? dy - allowed : dy + allowed;
-    if (std::fabs(excess) <= kTolerance) return;
-    // excess > 0: i rises and j falls; excess < 0 the other way round.
-    const double wi = (i == 0 || (excess < 0.0 && y[i] <= floorOf(i))) ? 0.0 : 1.0;
-    const double wj = (j == last || (excess > 0.0 && y[j] <= floorOf(j))) ? 0.0 : 1.0;
-    if (wi + wj == 0.0) return;
-    settled = false;
-    y[i] += wi / (wi + wj) * excess;
-    y[j] -= wj / (wi + wj) * excess;
-    if (i > 0) y[i] = std::max(y[i], floorOf(i));
-    if (j < last) y[j] = std::max(y[j], floorOf(j));
+    if (EvenPair(double(xs[i + 1] - xs[i]), end(i), end(i + 1), kMaxSlope, kTolerance)) settled = false;
   };
   for (int sweep = 0; !settled && sweep < kSweeps; ++sweep) {
     settled = true;
@@ -213,17 +201,27 @@ void setFloors(Deck& d, const Frame& f) {
 // Spaced, thinned and held: the deck every part but the curve's accepts.
 bool holds(const Deck& d, const Frame& f) { return spaced(d, f) && thinned(d) && holdHeights(d, f) == d; }
 
-Deck settlePoints(Deck d, const Frame& f) {
+// The deck every part but the curve's accepts; nothing where the last
+// steps do not end on one within their bound (the deck is then left as
+// given, which settles the same way every time).
+std::optional<Deck> settlePoints(Deck d, const Frame& f) {
   setFloors(d, f);
   if (holds(d, f)) return d;
   space(d, f);
   setFloors(d, f);
   thin(d);
   evenOut(d, f);
-  d = holdHeights(std::move(d), f);
-  // The evening-out changed heights, and with them which points crowd.
-  thin(d);
-  return d;
+  // The evening-out changed heights, and with them which points crowd; a
+  // point thinned may have held a neighbour up, which the finish then
+  // lowers. The finish leaves a deck it finished as it is, so a pass that
+  // thins nothing ends on a deck that holds, and every other pass drops a
+  // point.
+  for (size_t pass = 0, passes = d.size() + 1; pass < passes; ++pass) {
+    d = holdHeights(std::move(d), f);
+    thin(d);
+    if (holds(d, f)) return d;
+  }
+  return std::nullopt;
 }
 
 // ---- the curve between points ----
@@ -300,6 +298,23 @@ Deck deckOf(const std::vector<Point>& pts) {
 
 }  // namespace
 
+bool EvenPair(double dx, PairEnd i, PairEnd j, double maxSlope, double tolerance) {
+  const double dy = j.y - i.y;
+  if (std::fabs(dy) / dx <= maxSlope) return false;
+  const double allowed = dx * maxSlope;
+  const double excess = dy > 0.0 ? dy - allowed : dy + allowed;  // signed as dy
+  if (std::fabs(excess) <= tolerance) return false;
+  // excess > 0: i rises and j falls; excess < 0 the other way round.
+  const double wi = (i.fixed || (excess < 0.0 && i.y <= i.floor)) ? 0.0 : 1.0;
+  const double wj = (j.fixed || (excess > 0.0 && j.y <= j.floor)) ? 0.0 : 1.0;
+  if (wi + wj == 0.0) return false;
+  i.y += wi / (wi + wj) * excess;
+  j.y -= wj / (wi + wj) * excess;
+  if (!i.fixed) i.y = std::max(i.y, i.floor);
+  if (!j.fixed) j.y = std::max(j.y, j.floor);
+  return true;
+}
+
 Outcome Settle(const DesignDict& kd, const std::vector<Point>& pts, const std::vector<std::int64_t>& seamSide) {
   const Frame f{kd.int64(QStringLiteral("Length")), kd.dbl(QStringLiteral("SeamHtBow")),
                 kd.dbl(QStringLiteral("SeamHtStern")), seamSide};
@@ -307,8 +322,13 @@ Outcome Settle(const DesignDict& kd, const std::vector<Point>& pts, const std::v
   const auto firstPast = std::find_if(pts.begin(), pts.end(), [&](const Point& p) { return p.x >= double(f.length); });
   const Deck given = deckOf({pts.begin(), firstPast});
 
-  Deck settled = settlePoints(given, f);
   Outcome out;
+  std::optional<Deck> points = settlePoints(given, f);
+  if (!points) {
+    out.points = pts;
+    return out;
+  }
+  Deck settled = std::move(*points);
   if (dipsOf(kd, settled, f).any) {
     // The lift is kept only where it ends on a deck the other parts accept
     // as it stands; otherwise the deck stays as they leave it.

@@ -20,16 +20,25 @@
 // ends on a deck it accepts unchanged: settled twice, a deck is settled once.
 // Where two parts cannot both hold, this is what wins:
 //   - a point the seam needs higher than the slope from the deck's end
-//     allows keeps its clearance; the stretch to the end stays steeper;
+//     allows keeps its clearance, and the points between it and that end
+//     stay within the slope of it; the stretch to the end stays steeper;
 //   - a dip between points that only a lift steeper than the slope from an
 //     end, or a lift that would crowd points, could clear is left as the
 //     other parts leave it (every point still 6 mm over the seam).
+//
+// The rule checks its own result: its last steps, the whole-mm finish of
+// the heights and the last thinning, are repeated until the deck holds (a
+// point thinned may have held a neighbour up, which the finish then
+// lowers). The finish leaves a deck it finished as it is, so every repeat
+// drops a point and the rule ends within as many passes as the deck has
+// points; a deck it could not settle so is left as given.
 //
 // Units as stored: stations in whole mm from the bow tip, heights in whole mm
 // above the waterline; seam heights per millimetre in the hull's scale (mm ×
 // 100, Hy).
 #include <QString>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -43,6 +52,24 @@ inline constexpr double kCrowding = 100.0;          // mm, straight line
 inline constexpr std::int64_t kCurveLift = 10;      // mm a pass
 inline constexpr std::int64_t kCurveLiftLast = 5;   // mm, once the dip is clear
 inline constexpr int kCurveLiftPasses = 21;
+
+// One end of a pair the evening-out corrects: a fixed point never moves; a
+// point at or under its floor is never lowered, and none is left under it
+// (no floor: -infinity).
+struct PairEnd {
+  double& y;
+  bool fixed = false;
+  double floor = -std::numeric_limits<double>::infinity();
+};
+
+// The evening-out's correction of one pair of neighbours dx apart along the
+// hull (dx > 0), the rule's and the profile curve's alike: where the stretch
+// from i to j is steeper than maxSlope and the part of its rise beyond the
+// slope exceeds tolerance, that part is shared between the two, half each,
+// or whole to the one that may move (i rises and j falls where the stretch
+// climbs too steeply, the other way round where it falls). Answers whether
+// a point moved.
+bool EvenPair(double dx, PairEnd i, PairEnd j, double maxSlope, double tolerance);
 
 // What the rule did.
 struct Outcome {

@@ -48,15 +48,9 @@ void correctPair(std::vector<Point>& p, size_t i, double minXStep, double maxSlo
 
   double dx = p[j].x - p[i].x;
   if (dx <= 0.0) dx = 0.000001;
-  const double dy = p[j].y - p[i].y;
-  if (std::fabs(dy) / dx <= maxSlope) return;
-  const double allowed = dx * maxSlope;
-  const double excess = dy > 0.0 ? dy - allowed : dy + allowed;  // sign of dy
-  if (std::fabs(excess) > tolerance) {
-    settled = false;
-    p[i].y += wi / w * excess;
-    p[j].y -= wj / w * excess;
-  }
+  // The deck rule's own correction, so the profile's curve and the rule even
+  // a steep pair out alike.
+  if (DeckRule::EvenPair(dx, {p[i].y, wi == 0.0}, {p[j].y, wj == 0.0}, maxSlope, tolerance)) settled = false;
 }
 
 }  // namespace
@@ -200,9 +194,13 @@ WriteBackResult WriteBack(DesignDict& kd, const QString& deckPtsText, bool userM
       // The deck's one rule, before the deck is refilled, so the refilled
       // deck and its fingerprint are those of the points the design keeps.
       // It accepts the deck the stage found as it stands: only the
-      // designer's own edits and seam presses give it anything to do.
-      if (const std::optional<DeckRule::Outcome> settled = DesignTies::SettleDeck(kd))
-        r.deckWasBelowSeam = settled->curveLifted;
+      // designer's own edits and seam presses give it anything to do. A
+      // failure in it is reported and leaves the deck as written; the arrays
+      // below are refilled all the same.
+      CatchAll::run(at("WriteBack"), [&] {
+        if (const std::optional<DeckRule::Outcome> settled = DesignTies::SettleDeck(kd))
+          r.deckWasBelowSeam = settled->curveLifted;
+      });
     }
 
     bool refilled = false;

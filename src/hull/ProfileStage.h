@@ -95,7 +95,8 @@ QString DeckPtsText(const std::vector<Point>& pts);
 // Evens out a point list in place: neighbours at least minXStep apart in x,
 // and no segment steeper than maxSlope (mm of height per mm of length). The
 // first and last points never move; a movable point beside a fixed one takes
-// a whole correction, two movable points share it. Sweeps forward and back
+// a whole correction, two movable points share it (the deck rule's own pair
+// correction, DeckRule::EvenPair). Sweeps forward and back
 // until no correction exceeds tolerance or maxSweeps sweeps are made. Lists
 // of fewer than three points are left alone. When the ends lie too close
 // for the spacing (gaps × minXStep > span) the failure is reported, the
@@ -136,7 +137,8 @@ struct WriteBackResult {
 // is left as it was; the other groups are still refilled. The automatic
 // snapshot is the window's to take (it needs the design object), after this
 // returns with anythingRefilled. A failure is reported once; what the steps
-// before it wrote stays.
+// before it wrote stays. A failure in the deck's rule leaves "DeckPts" as
+// written and skips nothing after it.
 WriteBackResult WriteBack(DesignDict& kd, const QString& deckPtsText, bool userMadeChange);
 
 }  // namespace ProfileStage

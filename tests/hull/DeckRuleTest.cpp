@@ -5,8 +5,10 @@
 #include <rapidcheck.h>
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 
 #include "HullTestSupport.h"
@@ -36,7 +38,9 @@ QString textOf(const std::vector<Point>& pts) {
 
 // What a settled deck must hold, worked out here from its definition: in
 // order and spaced, no crowded inner point, every point 6 mm over the seam,
-// no stretch steeper than 3.7 but next to a point held at its floor.
+// no stretch steeper than 3.7 but where the clearance holds its higher end
+// up: that end at its floor, or held within the slope (3.7 × dx, whole mm
+// down) of a neighbour so held.
 std::string brokenParts(const DesignDict& kd, const std::vector<Point>& pts, const std::vector<std::int64_t>& seam) {
   std::ostringstream out;
   const double length = kd.dbl("Length");
@@ -47,12 +51,22 @@ std::string brokenParts(const DesignDict& kd, const std::vector<Point>& pts, con
   const auto floorAt = [&](double x) {
     return double(std::clamp<std::int64_t>(seam[size_t(x)] / 100 + 6, 1, DesignRanges::kMaxDeckHeight));
   };
+  const auto slopeBelow = [&](size_t from, size_t to) {
+    return nodes[from].y - nodes[to].y == std::floor(3.7 * std::fabs(nodes[to].x - nodes[from].x) + 1e-9);
+  };
+  // Held by the clearance, from the bow's side and from the stern's.
+  const size_t last = nodes.size() - 1;
+  std::vector<bool> held(nodes.size(), false), fromStern(nodes.size(), false);
+  for (size_t i = 1; i < last; ++i)
+    held[i] = nodes[i].y == floorAt(nodes[i].x) || (held[i - 1] && slopeBelow(i - 1, i));
+  for (size_t i = last - 1; i >= 1; --i) {
+    fromStern[i] = nodes[i].y == floorAt(nodes[i].x) || (fromStern[i + 1] && slopeBelow(i + 1, i));
+    held[i] = held[i] || fromStern[i];
+  }
   for (size_t i = 1; i < nodes.size(); ++i) {
     const double dx = nodes[i].x - nodes[i - 1].x, dy = nodes[i].y - nodes[i - 1].y;
     if (dx < 6.0) out << "points " << nodes[i - 1].x << " and " << nodes[i].x << " closer than 6 mm; ";
-    const bool held = (i - 1 > 0 && nodes[i - 1].y == floorAt(nodes[i - 1].x)) ||
-                      (i + 1 < nodes.size() && nodes[i].y == floorAt(nodes[i].x));
-    if (dx > 0.0 && std::fabs(dy) > 3.7 * dx && !held)
+    if (dx > 0.0 && std::fabs(dy) > 3.7 * dx && !held[dy > 0.0 ? i : i - 1])
       out << "stretch " << nodes[i - 1].x << ".." << nodes[i].x << " steeper than 3.7; ";
   }
   for (size_t i = 0; i < pts.size(); ++i) {
@@ -91,8 +105,18 @@ TEST_F(DeckRuleTest, EachPartHoldsAsADesignerExpects) {
        "60,430,1740,360,2345,310,2800,270,3040,340,4980,254"},
       // A point 50 mm from both neighbours goes; 100 mm is not crowded.
       {"a crowded point thinned", "1000,300,1050,300,1100,300,1150,300,2000,300", "1000,300,1100,300,1150,300,2000,300"},
+      // A dot dragged up between close dots, 30 mm apart (3.7 × 30 = 111):
+      // the sweep from the bow shares the first pair's excess, 220 − 111 =
+      // 109, half each (354.5, 465.5), then the second's, 465.5 − 300 − 111
+      // = 54.5 (438.25, 327.25); every stretch is then within the slope.
+      {"a spike between close dots evened out", "60,430,1740,360,2000,300,2030,520,2060,300,2800,270,4980,200",
+       "60,430,1740,360,2000,355,2030,438,2060,327,2800,270,4980,200"},
       // Two points closer than 6 mm are spaced, then even out within the slope.
       {"points too close spaced", "60,430,1740,360,1742,360,4980,200", "60,430,1740,360,1746,360,4980,200"},
+      // A dot dragged within the spacing of the stern is pushed forward to
+      // 6 mm short of it, not dropped.
+      {"a point at the stern pushed forward", "60,430,1740,360,2345,310,2800,270,3040,340,4998,200",
+       "60,430,1740,360,2345,310,2800,270,3040,340,4994,200"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -195,22 +219,95 @@ TEST_F(DeckRuleTest, TheOpeningCheckBringsADeckToTheRule) {
   EXPECT_NE(form[0].section(": ", 1).section(" \u2192 ", 0, 0), form[0].section(" \u2192 ", 1)) << form[0].toStdString();
 }
 
-// Settled twice, any deck is settled once, at any seam angle and seam
-// heights the controls allow (a seam under the waterline included), and the settled deck holds every part (the
-// slope giving way only next to a point held at its floor).
-TEST_F(DeckRuleTest, AnyDeckSettledTwiceIsSettledOnce) {
-  const auto property = [this] {
-    kd = KayakInfo::defaults();
-    kd.set("SeamAngleDeg", *rc::gen::inRange<std::int64_t>(DesignRanges::kSeamAngle.min, DesignRanges::kSeamAngle.max + 1));
-    const DesignRanges::Range seamHeight = DesignRanges::kSeamHeight;
-    kd.set("SeamHtBow", *rc::gen::inRange<std::int64_t>(seamHeight.min, seamHeight.max + 1));
-    kd.set("SeamHtStern", *rc::gen::inRange<std::int64_t>(seamHeight.min, seamHeight.max + 1));
-    const auto xs = *rc::gen::container<std::vector<int>>(rc::gen::inRange(1, 4999));
-    std::vector<int> sorted = xs;
-    std::sort(sorted.begin(), sorted.end());
-    std::vector<Point> pts;
-    for (int x : sorted) pts.push_back({double(x), double(*rc::gen::inRange(1, 900))});
+// A design over the whole range each control of the seam and the length
+// allows, its tied values brought into range as the opening check does.
+struct SeamDesign {
+  std::int64_t length, angle, bow, stern, maxWidth, locMaxWidth, b, mb, ms, s;
+};
+DesignDict designOf(const SeamDesign& v, const QString& deck = QString()) {
+  DesignDict kd = KayakInfo::defaults();
+  const std::pair<const char*, std::int64_t> values[] = {
+      {"Length", v.length},          {"SeamAngleDeg", v.angle}, {"SeamHtBow", v.bow}, {"SeamHtStern", v.stern},
+      {"MaxSeamWth", v.maxWidth},    {"LocMaxSeamWth", v.locMaxWidth},
+      {"SW_B", v.b},                 {"SW_MB", v.mb},           {"SW_MS", v.ms},      {"SW_S", v.s}};
+  for (const auto& [key, value] : values) kd.set(key, static_cast<long long>(value));
+  if (!deck.isEmpty()) kd.set("DeckPts", deck);
+  DesignRanges::BringIntoRange(kd);
+  return kd;
+}
+
+// Decks the rule once settled to one it then changed, each found with its
+// design: a point raised by a neighbour held at its clearance, steeper than
+// the slope from the deck's end allows, and that neighbour thinned after.
+TEST(DeckRuleRepro, AReproDeckSettledTwiceIsSettledOnce) {
+  const struct {
+    const char* name;
+    SeamDesign design;
+    const char* deck;
+  } cases[] = {
+      {"near the stern, once 61.6 then 60.3 cm", {5000, 19, 673, 433, 2908, 4330, 200, 77, 120, 165},
+       "4958,775,4984,652,4993,653"},
+      {"near the stern, once 80 then 77.8 cm", {5000, 28, 446, 389, 2993, 4016, 11, 52, 265, 189},
+       "4941,967,4972,904,4991,772"},
+      {"near the bow, once 93.4 then 92.9 cm", {5000, 29, 862, 87, 1056, 259, 61, 231, 100, 274}, "9,926,29,1055,42,1069"},
+      {"a 6.2 m hull, four points near the bow, once 65.3 then 64.7 cm",
+       {6200, 24, 346, 449, 2525, 913, 267, 186, 42, 274}, "8,600,26,719,32,733,47,759"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DesignDict kd = designOf(c.design, c.deck);
+    const std::vector<std::int64_t> seam = Hy::SampleSeam(kd).side;
+    const std::optional<DeckRule::Outcome> once = DeckRule::SettleDesign(kd, seam);
+    ASSERT_TRUE(once);
+    const QString settled = kd.text("DeckPts");
+    EXPECT_EQ(brokenParts(kd, once->points, seam), "") << settled.toStdString();
+    const std::optional<DeckRule::Outcome> twice = DeckRule::SettleDesign(kd, seam);
+    ASSERT_TRUE(twice);
+    EXPECT_FALSE(twice->changed) << settled.toStdString() << " then " << kd.text("DeckPts").toStdString();
+  }
+}
+
+// Settled twice, any deck is settled once, on any design the length and the
+// seam's controls allow (a seam under the waterline included), and the
+// settled deck holds every part (the slope giving way only where the
+// clearance holds a point up). The decks crowd near both ends, where the seam and the
+// slope from the deck's end meet, as well as lying anywhere.
+TEST(DeckRuleProperty, AnyDeckSettledTwiceIsSettledOnce) {
+  const auto property = [] {
+    // Every value of a range alike, whatever the size the run has reached.
+    const auto in = [](std::int64_t min, std::int64_t max) {
+      return rc::gen::resize(rc::kNominalSize, rc::gen::inRange<std::int64_t>(min, max + 1));
+    };
+    const auto over = [&](DesignRanges::Range r) { return *in(r.min, r.max); };
+    SeamDesign v{};
+    v.length = over(DesignRanges::kLength);
+    v.angle = over(DesignRanges::kSeamAngle);
+    v.bow = over(DesignRanges::kSeamHeight);
+    v.stern = over(DesignRanges::kSeamHeight);
+    v.maxWidth = over(DesignRanges::kMaxSeamWidth);
+    for (std::int64_t* shape : {&v.b, &v.mb, &v.ms, &v.s}) *shape = over(DesignRanges::kPlanShape);
+    // The seam's widest point anywhere its range allows on this length.
+    const DesignDict sized = designOf(v);
+    v.locMaxWidth = over(DesignRanges::LocMaxSeamWidthRange(sized.int64("Enter"), sized.int64("Leave")));
+    const DesignDict kd = designOf(v);
+    const std::int64_t length = kd.int64("Length");
     const std::vector<std::int64_t> s = Hy::SampleSeam(kd).side;
+
+    const std::int64_t reach = std::min<std::int64_t>(100, length - 1);
+    const auto count = size_t(*in(0, 40));
+    std::vector<std::int64_t> xs = *rc::gen::container<std::vector<std::int64_t>>(
+        count, rc::gen::weightedOneOf<std::int64_t>(
+                   {{4, in(1, reach)}, {4, in(length - reach, length - 1)}, {1, in(1, length - 1)}}));
+    std::sort(xs.begin(), xs.end());
+    std::vector<Point> pts;
+    for (std::int64_t x : xs) {
+      // Mostly near the seam, where its clearance holds points; now and then
+      // anywhere a deck point may lie.
+      const std::int64_t near =
+          std::clamp<std::int64_t>(s[size_t(x)] / 100 + *in(-30, 150), 1, DesignRanges::kMaxDeckHeight);
+      const std::int64_t y = *in(0, 3) == 0 ? *in(1, DesignRanges::kMaxDeckHeight) : near;
+      pts.push_back({double(x), double(y)});
+    }
     const DeckRule::Outcome once = DeckRule::Settle(kd, pts, s);
     const DeckRule::Outcome twice = DeckRule::Settle(kd, once.points, s);
     RC_ASSERT(!twice.changed);
@@ -219,7 +316,7 @@ TEST_F(DeckRuleTest, AnyDeckSettledTwiceIsSettledOnce) {
   // A fixed seed for the test command; RC_PARAMS takes over for longer runs.
   using namespace rc::detail;
   TestMetadata metadata;
-  metadata.id = "DeckRuleTest/AnyDeckSettledTwiceIsSettledOnce";
+  metadata.id = "DeckRuleProperty/AnyDeckSettledTwiceIsSettledOnce";
   TestParams params = configuration().testParams;
   if (std::getenv("RC_PARAMS") == nullptr) params.seed = 7;
   const TestResult result = checkTestable(property, metadata, params);

@@ -410,6 +410,47 @@ TEST_F(ProfileWriteBack, OddDeckTextKeepsTheDeckAndLogsOnce) {
   EXPECT_EQ(ChangeDetector::lastP_htHP, ChangeDetector::rsParameters_htHP(kd));
 }
 
+// A failure in the deck's rule (here the seam it measures against, which
+// the hull refuses) is reported, leaves the deck the designer wrote, and
+// skips none of the refills after it.
+TEST_F(ProfileWriteBack, AFailingDeckRuleKeepsTheWrittenDeckAndStillRefills) {
+  const QString written = "60,430,1740,380,2345,310,2800,270,3040,340,4980,200";
+  kd.set("SW_B", 0);
+  kd.set("Draft", 250);
+  const ProfileStage::WriteBackResult r = ProfileStage::WriteBack(kd, written, true);
+  EXPECT_EQ(kd.text("DeckPts"), written);
+  EXPECT_FALSE(r.deckWasBelowSeam);
+  EXPECT_TRUE(r.anythingRefilled);
+  EXPECT_EQ(ChangeDetector::lastP_htDP.toStdString(), ChangeDetector::rsParameters_htDP(kd).toStdString());
+  EXPECT_EQ(ChangeDetector::lastP_htHP.toStdString(), ChangeDetector::rsParameters_htHP(kd).toStdString());
+  EXPECT_EQ(*std::min_element(Hy::htHP.begin(), Hy::htHP.end()), -100 * 250);
+  EXPECT_EQ(recorder.reports.filter("ProfileStage.WriteBack").size(), 1) << recorder.reports.join("\n").toStdString();
+}
+
+// The tutor's bow seam pressed from 33 to 48 cm a step at a time, as the
+// window presses it: every press brings the deck to the rule over the seam
+// it leaves, so leaving with the deck the design then holds lifts nothing
+// (no "peculiar deck" box) and names the deck as brought along. (The
+// window's own dots follow the seam by raising only the dot next to it, so
+// its leave may still lift the line, and show the box, for the designer's
+// press; this holds the press's own tie to the rule.)
+TEST_F(ProfileWriteBack, ABowSeamPressedUpBringsTheDeckAlongUnlifted) {
+  const QString found = kd.text("DeckPts");
+  DesignTies::BroughtAlong visit;
+  visit.Begin(kd);
+  for (std::int64_t seam = kd.int64("SeamHtBow") + 10; seam <= 480; seam += 10) {
+    ProfileStage::ApplySeamHeight(kd, true, seam, &visit);
+    ProfileStage::FillSeamCurves(kd);
+  }
+  ASSERT_EQ(kd.int64("SeamHtBow"), 480);
+  const ProfileStage::WriteBackResult r = ProfileStage::WriteBack(kd, kd.text("DeckPts"), true);
+  EXPECT_FALSE(r.deckWasBelowSeam);
+  EXPECT_NE(kd.text("DeckPts"), found);
+  const QString message = DesignTies::LeaveStage(kd, visit);
+  EXPECT_TRUE(message.contains("DeckPts: ")) << message.toStdString();
+  EXPECT_TRUE(recorder.reports.isEmpty());
+}
+
 TEST_F(ProfileWriteBack, EmptyDeckStaysEmptyWithoutALogLine) {
   ProfileStage::WriteBack(kd, "", true);
   EXPECT_EQ(kd.text("DeckPts"), "");
