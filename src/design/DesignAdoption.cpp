@@ -91,6 +91,12 @@ QString headerFor(unsigned why, const QString& source) {
       return QStringLiteral("The deck points of %1 were written in another form and were written in the plain form "
                             "and brought to the deck's rule:")
           .arg(source);
+    case Supplied:
+      return QStringLiteral("Some values were missing from %1 and were given their defaults:").arg(source);
+    case Supplied | ToDeckRule:
+      return QStringLiteral("The deck points were missing from %1 and were given the default deck, brought to the "
+                            "deck's rule:")
+          .arg(source);
     default:
       return QStringLiteral("Some values of %1 were changed:").arg(source);
   }
@@ -110,6 +116,10 @@ QString headingFor(unsigned why) {
       return QStringLiteral("Outside the ranges the program allows, brought into range and to the deck's rule:");
     case PlainForm | ToDeckRule:
       return QStringLiteral("Written in another form, now in the plain form and brought to the deck's rule:");
+    case Supplied:
+      return QStringLiteral("Missing, given their defaults:");
+    case Supplied | ToDeckRule:
+      return QStringLiteral("Missing, given the default deck brought to the deck's rule:");
     default:
       return QStringLiteral("Changed:");
   }

@@ -56,8 +56,8 @@ AdoptOutcome AdoptRevertPoint(KayakInfo& design, const RangeCheck& check = {});
 
 // The one note naming every value the opening check changed; `source` says
 // whose values they were ("\"Kayak.txt\""). Its header says what was done to
-// them: brought into range, written in the plain form, brought to the deck's
-// rule. Where the values took more than one of these, each group follows a
+// them: brought into range, written in the plain form, given their defaults
+// where missing, brought to the deck's rule. Where the values took more than one of these, each group follows a
 // heading of its own. An empty check gives the header of values brought into
 // range.
 QString RangeNote(const QString& source, const DesignRanges::Checked& changes);

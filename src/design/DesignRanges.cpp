@@ -164,7 +164,7 @@ class Bringer {
     const std::int64_t settled = settle(candidate);
     // Unchanged: the same whole number, in either numeric kind (5000.0 stays).
     if (number && *number == double(settled)) return settled;
-    set(key, found, KDValue(static_cast<long long>(settled)), IntoRange);
+    set(key, found, KDValue(static_cast<long long>(settled)), found ? IntoRange : Supplied);
     return settled;
   }
   std::int64_t whole(const char* key, Range range) {
@@ -205,7 +205,8 @@ class Bringer {
       kept = inside(parse(fallback, unused, unused), length, unused);
       unpaired = false;
     }
-    set(k, found, KDValue(join(kept)), repaired ? IntoRange : PlainForm, unpaired ? UnpairedNote() : QString());
+    set(k, found, KDValue(join(kept)), !found ? Supplied : repaired ? IntoRange : PlainForm,
+        unpaired ? UnpairedNote() : QString());
   }
 
  private:

@@ -148,9 +148,10 @@ QStringList BringIntoRange(DesignDict& kd);
 // value may be brought into range (or written in its plain form) and then
 // brought to the deck's rule (DesignTies).
 enum Why : unsigned {
-  IntoRange = 1,   // missing, no number, or outside the ranges the program allows
+  IntoRange = 1,   // no finite number, or outside the ranges the program allows
   PlainForm = 2,   // a number list in another form ("01740", " +3040"), written plainly
   ToDeckRule = 4,  // the deck brought to its one rule over the seam
+  Supplied = 8,    // missing, given its default
 };
 // One value the opening check changed: its lines (one, or one per deck
 // point) and what was done to it.

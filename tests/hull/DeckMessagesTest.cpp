@@ -106,8 +106,9 @@ TEST_F(DeckMessagesTest, AMissingDeckIsNamedOnceWithTheDeckNowHeld) {
 }
 
 // The opening note's header says what was done to every value it names:
-// brought into range, written in the plain form, brought to the deck's
-// rule, each group under a heading of its own where there are several.
+// brought into range, written in the plain form, given its default where
+// missing, brought to the deck's rule, each group under a heading of its
+// own where there are several; none is said to be out of range that was not.
 TEST_F(DeckMessagesTest, TheOpeningNoteSaysWhatWasDoneToEachValue) {
   const QString source = QStringLiteral("\"Kayak.txt\"");
   struct Case {
@@ -130,6 +131,9 @@ TEST_F(DeckMessagesTest, TheOpeningNoteSaysWhatWasDoneToEachValue) {
        {"The deck points of \"Kayak.txt\" were brought to the deck's rule (spaced, thinned, 6 mm over the seam, "
         "evened out, the deck line clear of the seam):",
         "DeckPts: deck point at 200 cm: 5 \u2192 "}},
+      {"a missing deck", [](DesignDict& d) { d.remove("DeckPts"); },
+       {"Some values were missing from \"Kayak.txt\" and were given their defaults:",
+        "DeckPts: missing \u2192 \"60,430,1740,360,2345,310,2800,270,3040,340,4980,200\""}},
       {"out of range and the deck's rule",
        [](DesignDict& d) {
          d.set("Draft", 1001);
