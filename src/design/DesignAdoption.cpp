@@ -68,61 +68,50 @@ AdoptOutcome adopt(KayakInfo& design, DesignDict dict, const QString& fileName, 
 
 namespace {
 
-// What was done to a group of values, as the note's header says it of one
-// group and as a heading says it where there are several.
-QString headerFor(unsigned why, const QString& source) {
-  using namespace DesignRanges;
-  switch (why) {
-    case IntoRange:
-      return QStringLiteral("Some values of %1 were outside the ranges the program allows and were brought into range:")
-          .arg(source);
-    case PlainForm:
-      return QStringLiteral("Some values of %1 were written in another form and are now written in the plain form:")
-          .arg(source);
-    case ToDeckRule:
-      return QStringLiteral("The deck points of %1 were brought to the deck's rule (spaced, thinned, 6 mm over the "
-                            "seam, evened out, the deck line clear of the seam):")
-          .arg(source);
-    case IntoRange | ToDeckRule:
-      return QStringLiteral("The deck points of %1 were outside the ranges the program allows and were brought into "
-                            "range and to the deck's rule:")
-          .arg(source);
-    case PlainForm | ToDeckRule:
-      return QStringLiteral("The deck points of %1 were written in another form and were written in the plain form "
-                            "and brought to the deck's rule:")
-          .arg(source);
-    case Supplied:
-      return QStringLiteral("Some values were missing from %1 and were given their defaults:").arg(source);
-    case Supplied | ToDeckRule:
-      return QStringLiteral("The deck points were missing from %1 and were given the default deck, brought to the "
-                            "deck's rule:")
-          .arg(source);
-    default:
-      return QStringLiteral("Some values of %1 were changed:").arg(source);
-  }
+// What was done to a group of values: the note's header where every value
+// shares it (%1 the source), the group's heading where there are several
+// (%2 in either: what the deck's rule keeps).
+struct Said {
+  unsigned why;
+  const char* header;
+  const char* heading;
+};
+constexpr Said kSaid[] = {
+    {DesignRanges::IntoRange,
+     "Some values of %1 were outside the ranges the program allows and were brought into range:",
+     "Outside the ranges the program allows, brought into range:"},
+    {DesignRanges::PlainForm,
+     "Some values of %1 were written in another form and are now written in the plain form:",
+     "Written in another form, now in the plain form:"},
+    {DesignRanges::Supplied,
+     "Some values were missing from %1 and were given their defaults:", "Missing, given their defaults:"},
+    {DesignRanges::ToDeckRule,
+     "The deck points of %1 were brought to the deck's rule (%2):", "Brought to the deck's rule (%2):"},
+    {DesignRanges::IntoRange | DesignRanges::ToDeckRule,
+     "The deck points of %1 were outside the ranges the program allows and were brought into range and to "
+     "the deck's rule:",
+     "Outside the ranges the program allows, brought into range and to the deck's rule:"},
+    {DesignRanges::PlainForm | DesignRanges::ToDeckRule,
+     "The deck points of %1 were written in another form and were written in the plain form and brought to "
+     "the deck's rule:",
+     "Written in another form, now in the plain form and brought to the deck's rule:"},
+    {DesignRanges::Supplied | DesignRanges::ToDeckRule,
+     "The deck points were missing from %1 and were given the default deck, brought to the deck's rule:",
+     "Missing, given the default deck brought to the deck's rule:"},
+};
+constexpr Said kChanged{0, "Some values of %1 were changed:", "Changed:"};
+
+const Said& saidOf(unsigned why) {
+  for (const Said& s : kSaid)
+    if (s.why == why) return s;
+  return kChanged;
 }
 
-QString headingFor(unsigned why) {
-  using namespace DesignRanges;
-  switch (why) {
-    case IntoRange:
-      return QStringLiteral("Outside the ranges the program allows, brought into range:");
-    case PlainForm:
-      return QStringLiteral("Written in another form, now in the plain form:");
-    case ToDeckRule:
-      return QStringLiteral("Brought to the deck's rule (spaced, thinned, 6 mm over the seam, evened out, the deck "
-                            "line clear of the seam):");
-    case IntoRange | ToDeckRule:
-      return QStringLiteral("Outside the ranges the program allows, brought into range and to the deck's rule:");
-    case PlainForm | ToDeckRule:
-      return QStringLiteral("Written in another form, now in the plain form and brought to the deck's rule:");
-    case Supplied:
-      return QStringLiteral("Missing, given their defaults:");
-    case Supplied | ToDeckRule:
-      return QStringLiteral("Missing, given the default deck brought to the deck's rule:");
-    default:
-      return QStringLiteral("Changed:");
-  }
+QString filled(const char* text, const QString& source = QString()) {
+  QString out = QString::fromUtf8(text).replace(
+      QLatin1String("%2"),
+      QLatin1String("spaced, thinned, 6 mm over the seam, evened out, the deck line clear of the seam"));
+  return source.isNull() ? out : out.arg(source);
 }
 
 }  // namespace
@@ -133,11 +122,13 @@ QString RangeNote(const QString& source, const DesignRanges::Checked& changes) {
   for (const DesignRanges::Changed& c : changes.values)
     if (std::find(groups.begin(), groups.end(), c.why) == groups.end()) groups.push_back(c.why);
   if (groups.size() <= 1)
-    return headerFor(groups.empty() ? unsigned(DesignRanges::IntoRange) : groups.front(), source) +
+    return filled(saidOf(groups.empty() ? unsigned(DesignRanges::IntoRange) : groups.front()).header,
+                  source) +
            QLatin1Char('\n') + changes.lines().join(QLatin1Char('\n'));
-  QStringList out{QStringLiteral("Some values of %1 were changed so that every stage can use the design:").arg(source)};
+  QStringList out{
+      QStringLiteral("Some values of %1 were changed so that every stage can use the design:").arg(source)};
   for (unsigned why : groups) {
-    out << headingFor(why);
+    out << filled(saidOf(why).heading);
     for (const DesignRanges::Changed& c : changes.values)
       if (c.why == why) out << c.lines;
   }

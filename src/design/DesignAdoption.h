@@ -57,9 +57,9 @@ AdoptOutcome AdoptRevertPoint(KayakInfo& design, const RangeCheck& check = {});
 // The one note naming every value the opening check changed; `source` says
 // whose values they were ("\"Kayak.txt\""). Its header says what was done to
 // them: brought into range, written in the plain form, given their defaults
-// where missing, brought to the deck's rule. Where the values took more than one of these, each group follows a
-// heading of its own. An empty check gives the header of values brought into
-// range.
+// where missing, brought to the deck's rule. Where the values took more than
+// one of these, each group follows a heading of its own. An empty check
+// gives the header of values brought into range.
 QString RangeNote(const QString& source, const DesignRanges::Checked& changes);
 // The note naming the keys a file gives more than once.
 QString DuplicateNote(const QString& source, const QStringList& keys);

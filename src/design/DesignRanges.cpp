@@ -205,12 +205,16 @@ class Bringer {
       kept = inside(parse(fallback, unused, unused), length, unused);
       unpaired = false;
     }
-    set(k, found, KDValue(join(kept)), !found ? Supplied : repaired ? IntoRange : PlainForm,
+    set(k, found, KDValue(join(kept)),
+        !found     ? Supplied
+        : repaired ? IntoRange
+                   : PlainForm,
         unpaired ? UnpairedNote() : QString());
   }
 
  private:
-  void set(const QString& key, const KDValue* found, KDValue value, Why why, const QString& note = QString()) {
+  void set(const QString& key, const KDValue* found, KDValue value, Why why,
+           const QString& note = QString()) {
     QString line = ChangeLine(key, found, value) + note;
     kd_.set(key, std::move(value));
     checked.values.push_back({key, {std::move(line)}, unsigned(why)});

@@ -173,7 +173,8 @@ Deck holdHeights(Deck d, const Frame& f) {
   Whole fromBow = 0;
   for (size_t i = 0; i < n; ++i) {
     fromBow += cap[i];
-    const auto slopeTop = Whole(std::floor(std::min(f.bow + double(fromBow), f.stern + double(fromStern[i]))));
+    const auto slopeTop =
+        Whole(std::floor(std::min(f.bow + double(fromBow), f.stern + double(fromStern[i]))));
     const Whole top = std::min(kHighest, slopeTop);
     const Whole lifted = i < d.lift.size() ? std::max(d.y[i], d.lift[i]) : d.y[i];
     d.y[i] = std::max(std::min(lifted, top), d.floor[i]);
@@ -360,7 +361,8 @@ std::optional<Outcome> SettleDesign(DesignDict& kd, const std::vector<std::int64
   if (numbers.size() % 2 != 0) return std::nullopt;
   std::vector<Point> pts;
   pts.reserve(numbers.size() / 2);
-  for (size_t i = 0; i + 1 < numbers.size(); i += 2) pts.push_back({double(numbers[i]), double(numbers[i + 1])});
+  for (size_t i = 0; i + 1 < numbers.size(); i += 2)
+    pts.push_back({double(numbers[i]), double(numbers[i + 1])});
   Outcome out = Settle(kd, pts, seamSide);
   if (out.changed) {
     numbers.clear();

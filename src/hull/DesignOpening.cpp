@@ -47,7 +47,8 @@ AdoptOutcome FromFile(KayakInfo& design, const QString& path) {
         return refused(read.error);
     }
   }
-  AdoptOutcome outcome = DesignAdoption::Adopt(design, std::move(read), info.fileName(), DesignTies::OpeningCheck);
+  AdoptOutcome outcome =
+      DesignAdoption::Adopt(design, std::move(read), info.fileName(), DesignTies::OpeningCheck);
   if (!outcome.adopted) return outcome;
   CD::activeName = design.KD.text(QStringLiteral("Name"));
   CD::startState = CD::StartStateOpened;

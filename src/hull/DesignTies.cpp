@@ -112,7 +112,7 @@ void settleDeck(DesignDict& kd, DesignRanges::Checked* checked) {
 std::int64_t lengthOf(const DesignDict& kd) {
   const KDValue* v = kd.find(QStringLiteral("Length"));
   return v && v->isNumber() && std::isfinite(v->toDouble()) ? std::int64_t(std::floor(v->toDouble()))
-                                                             : std::numeric_limits<std::int64_t>::max();
+                                                            : std::numeric_limits<std::int64_t>::max();
 }
 
 // The deck that stands in where no point of a deck is left: the range
@@ -320,7 +320,7 @@ DesignRanges::Checked OpeningCheck(DesignDict& kd) {
     const KDValue* before = found.find(c.key);
     const KDValue* now = kd.find(c.key);
     if (!now) continue;
-    if (SameValue(before, now) && (!before || before->isText() == now->isText())) {
+    if (SameValue(before, now) && before->isText() == now->isText()) {
       c.lines.clear();  // a later rule gave the value found back
       continue;
     }

@@ -382,7 +382,9 @@ std::vector<std::int64_t> parseDeckNumbers(const QString& text) {
 }  // namespace
 
 // Shared with the deck rules and the deck's one rule.
-std::vector<std::int64_t> ReadDeckNumbers(const DesignDict& d) { return parseDeckNumbers(HullKeys::text(d, "DeckPts")); }
+std::vector<std::int64_t> ReadDeckNumbers(const DesignDict& d) {
+  return parseDeckNumbers(HullKeys::text(d, "DeckPts"));
+}
 
 // ---- public curve functions -------------------------------------------------
 

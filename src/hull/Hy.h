@@ -165,7 +165,6 @@ void EnforceDeckAllAboveSeam(DesignDict& design, std::int64_t margin);
 // True when the waterline is wider than the seam at any station.
 bool IsWaterlineWiderThanSeam();
 
-
 // ---- Exit angles (radians from the vertical) ----
 double ExitAngleAboveWater(const DesignDict& design, std::int64_t station);  // 0 .. 1.047
 double ExitAngleWaterSeam(const DesignDict& design, std::int64_t station);   // not capped

@@ -1146,7 +1146,8 @@ void oneDeckPointDroppedPastTheStern(DesignTiesRepro& t, const char* name, std::
   ASSERT_EQ(CD::activeName, name);
   t.expectNoMessage();
   if (t.stage() != WindowManager::CurveArea) t.go("DesignCurveAreas");
-  for (int i = 0; i < 100 && t.kd().int64("Length") > length; ++i) t.press("ccLength", false, Qt::ShiftModifier, 1);
+  for (int i = 0; i < 100 && t.kd().int64("Length") > length; ++i)
+    t.press("ccLength", false, Qt::ShiftModifier, 1);
   ASSERT_EQ(t.kd().int64("Length"), length);
   t.go("DesignWelcome");
   const QStringList deck = t.namedLines("DeckPts");
@@ -1190,7 +1191,8 @@ const Repro kRepros[] = {
     {"DeckPointListFollowsTheDotsASeamPressMoves", deckListFollowsASeamPress, true},
     // Saved in its steps, before the snapshot is opened.
     {"SnapshotOnLeavingHoldsTheDesignAsLeft", snapshotAfterADeckDotCapped, false},
-    {"DisplacementArrowsStayOpenAfterTheFloorPassesTheirTop", displacementMovesAfterTheFloorPassesItsTop, false},
+    {"DisplacementArrowsStayOpenAfterTheFloorPassesTheirTop", displacementMovesAfterTheFloorPassesItsTop,
+     false},
     {"ADraggedDotsListRowReadsAsStored", aDraggedDotsRowReadsAsStored, true},
     {"SternSeamGivenBackAfterTheSeamAngleKeepsTheDeck", sternSeamGivenBackAfterTheSeamAngle, true},
     {"BowSeamGivenBackAfterTheSeamAngleKeepsTheDeck", bowSeamGivenBackAfterTheSeamAngle, true},
@@ -1198,7 +1200,8 @@ const Repro kRepros[] = {
     {"CrowdedDotsSettledOnLeavingAreKeptByTheNextVisit", crowdedDotsSettledAreKeptNextVisit, true},
     {"ADenseDeckIsNamedInMessagesThatFitTheScreen", aDenseDeckIsNamedInAShortMessage, false},
     {"TheOnlyDeckPointDroppedPastTheSternIsNamedInOneLine", theOnlyDeckPointDroppedPastTheStern, true},
-    {"TheOnlyDeckPointDroppedUnderATiltedSeamIsNamedInOneLine", theOnlyDeckPointDroppedUnderATiltedSeam, true},
+    {"TheOnlyDeckPointDroppedUnderATiltedSeamIsNamedInOneLine", theOnlyDeckPointDroppedUnderATiltedSeam,
+     true},
     {"TheOnlyDeckPointDroppedFromAShortHullIsNamedInOneLine", theOnlyDeckPointDroppedFromAShortHull, true},
 };
 

@@ -36,7 +36,8 @@ TEST(ChangeLines, AValueShowsWhatDiffers) {
     QString expected;
   } cases[] = {
       {"a short number", KDValue(4967), KDValue(4817), false, false, "Leave: 4967 \u2192 4817"},
-      {"a short text", KDValue("60,430"), KDValue("60,436"), false, false, "Leave: \"60,430\" \u2192 \"60,436\""},
+      {"a short text", KDValue("60,430"), KDValue("60,436"), false, false,
+       "Leave: \"60,430\" \u2192 \"60,436\""},
       {"a missing value", KDValue(4967), KDValue(), false, true, "Leave: 4967 \u2192 missing"},
       // A point gone from the end of a long list: the shared piece before it
       // shows where.
@@ -45,8 +46,9 @@ TEST(ChangeLines, AValueShowsWhatDiffers) {
       // 200 → 220 past the 60th character: whole numbers on both sides.
       {"the last number changed", KDValue(kDeck), KDValue(kDeck.left(kDeck.size() - 3) + "220"), false, false,
        "Leave: \"\u2026,4980,200\" \u2192 \"\u2026,4980,220\""},
-      {"a number changed in the middle", KDValue(lead + ",11,12"), KDValue(lead.left(18) + "99" + lead.mid(21) + ",11,12"),
-       false, false, "Leave: \"\u2026,3,400,4,\u2026\" \u2192 \"\u2026,3,99,4,\u2026\""},
+      {"a number changed in the middle", KDValue(lead + ",11,12"),
+       KDValue(lead.left(18) + "99" + lead.mid(21) + ",11,12"), false, false,
+       "Leave: \"\u2026,3,400,4,\u2026\" \u2192 \"\u2026,3,99,4,\u2026\""},
       {"a number added at the start", KDValue(lead), KDValue("50," + lead), false, false,
        "Leave: \"100,\u2026\" \u2192 \"50,100,\u2026\""},
       // The first and the last number changed, 61 characters apart: both
@@ -58,8 +60,8 @@ TEST(ChangeLines, AValueShowsWhatDiffers) {
       {"a long word before the difference", KDValue("note " + QString(70, 'w') + " 2"),
        KDValue("note " + QString(70, 'w') + " 3"), false, false, "Leave: \"\u20262\" \u2192 \"\u20263\""},
       // A piece longer than the line is shown whole all the same, alone.
-      {"a long word changed", KDValue("a " + QString(70, 'w') + " b"), KDValue("a " + QString(70, 'v') + " b"),
-       false, false,
+      {"a long word changed", KDValue("a " + QString(70, 'w') + " b"),
+       KDValue("a " + QString(70, 'v') + " b"), false, false,
        "Leave: \"\u2026" + QString(70, 'w') + " \u2026\" \u2192 \"\u2026" + QString(70, 'v') + " \u2026\""},
       // The 60th character lies inside 1000: the start is cut after it.
       {"a long value gone", KDValue("5," + lead), KDValue(), false, true,
@@ -101,7 +103,8 @@ TEST(ChangeLines, TheSidesOfALongValueAlwaysDifferFitALineAndNoNumberIsCut) {
         if (what == "drop") other.removeAt(at);
         // A value gone or come is the list with a number put in, so that its
         // 60th character falls in every place of a number.
-        if (what == "insert" || what == "gone" || what == "came") other.insert(at, came.emplace_back("12345"));
+        if (what == "insert" || what == "gone" || what == "came")
+          other.insert(at, came.emplace_back("12345"));
         if (what == "both ends") {
           const qsizetype first = std::min(at, n - 1 - at), last = n - 1 - first;
           came << (other[first] = other[first] + "7");
@@ -147,77 +150,137 @@ TEST(ChangeLines, TheDeckIsNamedPointByPoint) {
     QStringList expected;
     QString standIn = {};  // none when empty
   } cases[] = {
-      {"the stern point past a shorter hull", kDeck, kDeck.left(kDeck.size() - 9), 4800,
+      {"the stern point past a shorter hull",
+       kDeck,
+       kDeck.left(kDeck.size() - 9),
+       4800,
        {"DeckPts: deck point at 498 cm, 20 cm high: dropped, past the stern"}},
-      {"a point within the last spacing", "60,430,4996,200", "60,430", 5000,
+      {"a point within the last spacing",
+       "60,430,4996,200",
+       "60,430",
+       5000,
        {"DeckPts: deck point at 499.6 cm, 20 cm high: dropped, at the stern"}},
-      {"the stern point lifted by its seam", kDeck, kDeck.left(kDeck.size() - 3) + "220", 5000,
+      {"the stern point lifted by its seam",
+       kDeck,
+       kDeck.left(kDeck.size() - 3) + "220",
+       5000,
        {"DeckPts: deck point at 498 cm: 20 \u2192 22 cm high"}},
-      {"a point evened out along the hull", "60,430,1740,360", "60,430,1746,355", 5000,
+      {"a point evened out along the hull",
+       "60,430,1740,360",
+       "60,430,1746,355",
+       5000,
        {"DeckPts: deck point at 174 cm, 36 cm high: moved to 174.6 cm, 35.5 cm high"}},
-      {"a point thinned out and another in its place", "60,430", "100,400,2000,300", 5000,
+      {"a point thinned out and another in its place",
+       "60,430",
+       "100,400,2000,300",
+       5000,
        {"DeckPts: deck point at 6 cm, 43 cm high: moved to 10 cm, 40 cm high",
         "DeckPts: deck point at 200 cm, 30 cm high: added"}},
       // Pressed to 4900 mm, the one point goes past the stern and the
       // default deck for 4900 mm stands in; its stern point at 488 cm is no
       // move of the old one.
-      {"the default deck standing in for the point past the stern", "4980,200",
-       "59,430,1705,360,2298,310,2744,270,2979,340,4880,200", 4900,
+      {"the default deck standing in for the point past the stern",
+       "4980,200",
+       "59,430,1705,360,2298,310,2744,270,2979,340,4880,200",
+       4900,
        {"DeckPts: deck point at 498 cm, 20 cm high: dropped, past the stern; the default deck stands in"}},
-      {"the default deck standing in for every point dropped", "3,430,4998,200", kDefault, 5000,
+      {"the default deck standing in for every point dropped",
+       "3,430,4998,200",
+       kDefault,
+       5000,
        {"DeckPts: deck point at 0.3 cm, 43 cm high: dropped, at the bow",
         "DeckPts: deck point at 499.8 cm, 20 cm high: dropped, at the stern; the default deck stands in"}},
-      {"the default deck standing in for a thinned-out point", "100,400", kDefault, 5000,
+      {"the default deck standing in for a thinned-out point",
+       "100,400",
+       kDefault,
+       5000,
        {"DeckPts: deck point at 10 cm, 40 cm high: dropped; the default deck stands in"}},
       // A point of the deck before is in the default as it was: kept, so the
       // default did not stand in.
-      {"a deck that came to hold the default's points", "60,430,5000,200", kDefault, 5000,
-       {"DeckPts: deck point at 174 cm, 36 cm high: added", "DeckPts: deck point at 234.5 cm, 31 cm high: added",
-        "DeckPts: deck point at 280 cm, 27 cm high: added", "DeckPts: deck point at 304 cm, 34 cm high: added",
+      {"a deck that came to hold the default's points",
+       "60,430,5000,200",
+       kDefault,
+       5000,
+       {"DeckPts: deck point at 174 cm, 36 cm high: added",
+        "DeckPts: deck point at 234.5 cm, 31 cm high: added",
+        "DeckPts: deck point at 280 cm, 27 cm high: added",
+        "DeckPts: deck point at 304 cm, 34 cm high: added",
         "DeckPts: deck point at 498 cm, 20 cm high: added",
         "DeckPts: deck point at 500 cm, 20 cm high: dropped, past the stern"}},
       // A point at or past the stern went with the hull: never moved, even
       // within kPairedWithin of a point the shorter hull holds.
-      {"a point past the stern beside a new one", "60,430,4980,200", "60,430,4890,200", 4900,
+      {"a point past the stern beside a new one",
+       "60,430,4980,200",
+       "60,430,4890,200",
+       4900,
        {"DeckPts: deck point at 489 cm, 20 cm high: added",
         "DeckPts: deck point at 498 cm, 20 cm high: dropped, past the stern"}},
       // Both 1000 and 1050 lie within reach of 1050: the one standing there is it.
-      {"the nearer of two points is the one kept", "60,430,1000,300,1050,300", "60,430,1050,300", 5000,
+      {"the nearer of two points is the one kept",
+       "60,430,1000,300,1050,300",
+       "60,430,1050,300",
+       5000,
        {"DeckPts: deck point at 100 cm, 30 cm high: dropped"}},
-      {"a point too far to be the same", "60,430,2000,300", "60,430,2500,300", 5000,
-       {"DeckPts: deck point at 200 cm, 30 cm high: dropped", "DeckPts: deck point at 250 cm, 30 cm high: added"}},
-      {"two changes in order along the hull", "60,430,1740,360,4980,200", "60,436,1740,360", 4850,
+      {"a point too far to be the same",
+       "60,430,2000,300",
+       "60,430,2500,300",
+       5000,
+       {"DeckPts: deck point at 200 cm, 30 cm high: dropped",
+        "DeckPts: deck point at 250 cm, 30 cm high: added"}},
+      {"two changes in order along the hull",
+       "60,430,1740,360,4980,200",
+       "60,436,1740,360",
+       4850,
        {"DeckPts: deck point at 6 cm: 43 \u2192 43.6 cm high",
         "DeckPts: deck point at 498 cm, 20 cm high: dropped, past the stern"}},
       // Least cost: three moves of 60 mm cost less than a point dropped, one
       // added and two moved by 40 mm.
-      {"a deck shifted by more than half its spacing", "1000,300,1100,300,1200,300",
-       "1060,300,1160,300,1260,300", 5000,
+      {"a deck shifted by more than half its spacing",
+       "1000,300,1100,300,1200,300",
+       "1060,300,1160,300,1260,300",
+       5000,
        {"DeckPts: deck point at 100 cm, 30 cm high: moved to 106 cm, 30 cm high",
         "DeckPts: deck point at 110 cm, 30 cm high: moved to 116 cm, 30 cm high",
         "DeckPts: deck point at 120 cm, 30 cm high: moved to 126 cm, 30 cm high"}},
-      {"a cluster spread to the spacing", "1000,300,1001,300,1002,300", "1000,300,1006,300,1012,300", 5000,
+      {"a cluster spread to the spacing",
+       "1000,300,1001,300,1002,300",
+       "1000,300,1006,300,1012,300",
+       5000,
        {"DeckPts: deck point at 100.1 cm, 30 cm high: moved to 100.6 cm, 30 cm high",
         "DeckPts: deck point at 100.2 cm, 30 cm high: moved to 101.2 cm, 30 cm high"}},
       // The default as the deck's rule leaves it over a seam, not the range
       // table's: recognised when given, named point by point when not.
-      {"a stand-in other than the range table's default", "100,400",
-       "60,430,1740,372,2345,322,2800,282,3040,352,4980,212", 5000,
+      {"a stand-in other than the range table's default",
+       "100,400",
+       "60,430,1740,372,2345,322,2800,282,3040,352,4980,212",
+       5000,
        {"DeckPts: deck point at 10 cm, 40 cm high: dropped; the default deck stands in"},
        "60,430,1740,372,2345,322,2800,282,3040,352,4980,212"},
-      {"the same deck with no stand-in given", "100,400", "60,430,1740,372,2345,322,2800,282,3040,352,4980,212",
+      {"the same deck with no stand-in given",
+       "100,400",
+       "60,430,1740,372,2345,322,2800,282,3040,352,4980,212",
        5000,
        {"DeckPts: deck point at 10 cm, 40 cm high: moved to 6 cm, 43 cm high",
-        "DeckPts: deck point at 174 cm, 37.2 cm high: added", "DeckPts: deck point at 234.5 cm, 32.2 cm high: added",
-        "DeckPts: deck point at 280 cm, 28.2 cm high: added", "DeckPts: deck point at 304 cm, 35.2 cm high: added",
+        "DeckPts: deck point at 174 cm, 37.2 cm high: added",
+        "DeckPts: deck point at 234.5 cm, 32.2 cm high: added",
+        "DeckPts: deck point at 280 cm, 28.2 cm high: added",
+        "DeckPts: deck point at 304 cm, 35.2 cm high: added",
         "DeckPts: deck point at 498 cm, 21.2 cm high: added"}},
-      {"a deck that is not the stand-in given", "100,400", kDefault, 5000,
+      {"a deck that is not the stand-in given",
+       "100,400",
+       kDefault,
+       5000,
        {"DeckPts: deck point at 10 cm, 40 cm high: moved to 6 cm, 43 cm high",
-        "DeckPts: deck point at 174 cm, 36 cm high: added", "DeckPts: deck point at 234.5 cm, 31 cm high: added",
-        "DeckPts: deck point at 280 cm, 27 cm high: added", "DeckPts: deck point at 304 cm, 34 cm high: added",
+        "DeckPts: deck point at 174 cm, 36 cm high: added",
+        "DeckPts: deck point at 234.5 cm, 31 cm high: added",
+        "DeckPts: deck point at 280 cm, 27 cm high: added",
+        "DeckPts: deck point at 304 cm, 34 cm high: added",
         "DeckPts: deck point at 498 cm, 20 cm high: added"},
        "60,430,1740,372,2345,322,2800,282,3040,352,4980,212"},
-      {"the same points in another spelling", "60,430", "60, 430", 5000,
+      {"the same points in another spelling",
+       "60,430",
+       "60, 430",
+       5000,
        {"DeckPts: \"60,430\" \u2192 \"60, 430\""}},
       {"an unreadable text", "60,430,x", "60,430", 5000, {"DeckPts: \"60,430,x\" \u2192 \"60,430\""}},
   };
@@ -273,11 +336,14 @@ TEST(ChangeLines, ADenseDeckNamesTwelvePointsAndCountsTheRest) {
     // a run along: 807 moves, though naming ten points left at the bow
     // dropped and ten reached at the stern added would take fewer lines; no
     // rule adds a point.
-    const KDValue before(denseDeck(807, [](int) { return 300; }, all));
-    const KDValue now(denseDeck(817, [](int) { return 300; }, [](int k) { return k >= 10; }));
+    const KDValue before(denseDeck(
+        807, [](int) { return 300; }, all));
+    const KDValue now(denseDeck(
+        817, [](int) { return 300; }, [](int k) { return k >= 10; }));
     const QStringList lines = ChangeLines::Deck("DeckPts", &before, &now, 5000);
     ASSERT_EQ(lines.size(), 13);
-    EXPECT_EQ(lines[0].toStdString(), "DeckPts: deck point at 0.6 cm, 30 cm high: moved to 6.6 cm, 30 cm high");
+    EXPECT_EQ(lines[0].toStdString(),
+              "DeckPts: deck point at 0.6 cm, 30 cm high: moved to 6.6 cm, 30 cm high");
     EXPECT_EQ(lines[12].toStdString(), "DeckPts: and 795 more deck points: 795 moved");
   }
 }
@@ -349,8 +415,10 @@ void tryEvery(const std::vector<Point>& a, const std::vector<Point>& b, double s
     if (a[i].x < stern && b[k].x < stern && dx <= ChangeLines::kPairedWithin) {
       std::array<int, 4> paired = counts;
       paired[3] += int(k - j);
-      if (dx > 0) ++paired[0];
-      else if (a[i].y != b[k].y) ++paired[1];
+      if (dx > 0)
+        ++paired[0];
+      else if (a[i].y != b[k].y)
+        ++paired[1];
       tryEvery(a, b, stern, i + 1, k + 1, cost + dx + added * double(k - j), paired, out);
     }
   }
@@ -363,7 +431,8 @@ TEST(ChangeLines, TheDeckIsPairedAtTheLeastCost) {
   const auto deck = [&](int count) {
     std::vector<Point> out;
     double x = double(random() % 120);
-    for (int k = 0; k < count; ++k, x += double(1 + random() % 110)) out.push_back({x, double(300 + random() % 2)});
+    for (int k = 0; k < count; ++k, x += double(1 + random() % 110))
+      out.push_back({x, double(300 + random() % 2)});
     return out;
   };
   const auto text = [](const std::vector<Point>& pts) {
@@ -371,7 +440,8 @@ TEST(ChangeLines, TheDeckIsPairedAtTheLeastCost) {
     for (const Point& p : pts) pieces << QString::number(p.x) << QString::number(p.y);
     return pieces.join(',');
   };
-  static const QRegularExpression moved(QStringLiteral("at ([0-9.]+) cm, [0-9.]+ cm high: moved to ([0-9.]+) cm"));
+  static const QRegularExpression moved(
+      QStringLiteral("at ([0-9.]+) cm, [0-9.]+ cm high: moved to ([0-9.]+) cm"));
   const double stern = 400;
   int compared = 0;
   for (int trial = 0; trial < 2000; ++trial) {
@@ -416,7 +486,8 @@ TEST(ChangeLines, ListsOutOfOrderOrDenserThanTheBandsStillReadAsLines) {
     reversed << QString::number(3600 - 6 * k) << "300";
   }
   for (int k = 0; k < 3000; ++k) {
-    piled << "1000" << "300";
+    piled << "1000"
+          << "300";
     piledHigher << "1000" << QString::number(300 + k % 2);
   }
   static const QRegularExpression counted(QStringLiteral("(\\d+) (moved|lifted|dropped|added)"));
@@ -441,10 +512,10 @@ TEST(ChangeLines, ListsOutOfOrderOrDenserThanTheBandsStillReadAsLines) {
         }
       } else {
         ASSERT_TRUE(line.startsWith("DeckPts: deck point at ")) << c.what << ": " << line.toStdString();
-        ++kinds[line.contains(": moved to ")  ? "moved"
-                : line.contains(": dropped")  ? "dropped"
-                : line.endsWith(": added")    ? "added"
-                                              : "lifted"];
+        ++kinds[line.contains(": moved to ") ? "moved"
+                : line.contains(": dropped") ? "dropped"
+                : line.endsWith(": added")   ? "added"
+                                             : "lifted"];
       }
     }
     const qsizetype n = c.before.count(',') / 2 + 1, m = c.now.count(',') / 2 + 1;

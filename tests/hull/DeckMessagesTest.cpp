@@ -43,10 +43,14 @@ TEST_F(DeckMessagesTest, TheDefaultDeckStandingInIsNamedInOneLine) {
     const char* dropped;
   };
   const Case cases[] = {
-      {"the new design's seam", -8, "4980,200", 4900, "DeckPts: deck point at 498 cm, 20 cm high: dropped, past the stern"},
-      {"the seam tilted 10°", 10, "4980,250", 4900, "DeckPts: deck point at 498 cm, 25 cm high: dropped, past the stern"},
-      {"the seam tilted 20°", 20, "4980,250", 4900, "DeckPts: deck point at 498 cm, 25 cm high: dropped, past the stern"},
-      {"a 2 m hull", -8, "4980,200", 2000, "DeckPts: deck point at 498 cm, 20 cm high: dropped, past the stern"},
+      {"the new design's seam", -8, "4980,200", 4900,
+       "DeckPts: deck point at 498 cm, 20 cm high: dropped, past the stern"},
+      {"the seam tilted 10°", 10, "4980,250", 4900,
+       "DeckPts: deck point at 498 cm, 25 cm high: dropped, past the stern"},
+      {"the seam tilted 20°", 20, "4980,250", 4900,
+       "DeckPts: deck point at 498 cm, 25 cm high: dropped, past the stern"},
+      {"a 2 m hull", -8, "4980,200", 2000,
+       "DeckPts: deck point at 498 cm, 20 cm high: dropped, past the stern"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -74,7 +78,8 @@ TEST_F(DeckMessagesTest, ADenseDeckIsNamedByItsPointsWhoeverChangedIt) {
     SCOPED_TRACE(separator.toStdString());
     QStringList pieces;
     for (int i = 0; i < 800; ++i) pieces << QString::number(60 + 6 * i) << QString::number(i == 0 ? 0 : 500);
-    pieces << "4999" << "300";
+    pieces << "4999"
+           << "300";
     DesignDict d = KayakInfo::defaults();
     d.set("DeckPts", pieces.join(separator));
     const DesignRanges::Checked checked = DesignTies::OpeningCheck(d);
@@ -101,7 +106,8 @@ TEST_F(DeckMessagesTest, AMissingDeckIsNamedOnceWithTheDeckNowHeld) {
   const QStringList lines = DesignTies::BringIntoRange(d);
   const QStringList deck = deckLines(lines);
   ASSERT_EQ(deck.size(), 1) << lines.join("\n").toStdString();
-  EXPECT_EQ(deck.first().toStdString(), "DeckPts: missing \u2192 \"" + d.text("DeckPts").toStdString() + "\"");
+  EXPECT_EQ(deck.first().toStdString(),
+            "DeckPts: missing \u2192 \"" + d.text("DeckPts").toStdString() + "\"");
   EXPECT_NE(d.text("DeckPts"), DesignRanges::DefaultDeck(1000));  // the rule settled it
 }
 
@@ -119,7 +125,8 @@ TEST_F(DeckMessagesTest, TheOpeningNoteSaysWhatWasDoneToEachValue) {
   const Case cases[] = {
       {"out of range",
        [](DesignDict& d) { d.set("Draft", 1001); },
-       {"Some values of \"Kayak.txt\" were outside the ranges the program allows and were brought into range:",
+       {"Some values of \"Kayak.txt\" were outside the ranges the program allows and were brought into "
+        "range:",
         "Draft: 1001 \u2192 1000"}},
       {"the plain form",
        [](DesignDict& d) { d.set("DeckPts", "60,430,01740,360,2345,310,2800,270,+3040,340,4980,200"); },
@@ -128,10 +135,12 @@ TEST_F(DeckMessagesTest, TheOpeningNoteSaysWhatWasDoneToEachValue) {
         "\"60,430,1740,360,2345,310,2800,270,3040,340,4980,200\""}},
       {"the deck's rule",
        [](DesignDict& d) { d.set("DeckPts", "60,430,2000,50,4980,200"); },
-       {"The deck points of \"Kayak.txt\" were brought to the deck's rule (spaced, thinned, 6 mm over the seam, "
+       {"The deck points of \"Kayak.txt\" were brought to the deck's rule (spaced, thinned, 6 mm over the "
+        "seam, "
         "evened out, the deck line clear of the seam):",
         "DeckPts: deck point at 200 cm: 5 \u2192 "}},
-      {"a missing deck", [](DesignDict& d) { d.remove("DeckPts"); },
+      {"a missing deck",
+       [](DesignDict& d) { d.remove("DeckPts"); },
        {"Some values were missing from \"Kayak.txt\" and were given their defaults:",
         "DeckPts: missing \u2192 \"60,430,1740,360,2345,310,2800,270,3040,340,4980,200\""}},
       {"out of range and the deck's rule",
@@ -141,7 +150,8 @@ TEST_F(DeckMessagesTest, TheOpeningNoteSaysWhatWasDoneToEachValue) {
        },
        {"Some values of \"Kayak.txt\" were changed so that every stage can use the design:",
         "Outside the ranges the program allows, brought into range:", "Draft: 1001 \u2192 1000",
-        "Brought to the deck's rule (spaced, thinned, 6 mm over the seam, evened out, the deck line clear of the "
+        "Brought to the deck's rule (spaced, thinned, 6 mm over the seam, evened out, the deck line clear of "
+        "the "
         "seam):",
         "DeckPts: deck point at 200 cm: 5 \u2192 "}},
   };
@@ -152,7 +162,8 @@ TEST_F(DeckMessagesTest, TheOpeningNoteSaysWhatWasDoneToEachValue) {
     const QStringList note = DesignAdoption::RangeNote(source, DesignTies::OpeningCheck(d)).split('\n');
     ASSERT_EQ(note.size(), c.note.size()) << note.join("\n").toStdString();
     for (qsizetype i = 0; i < note.size(); ++i)
-      EXPECT_TRUE(note[i].startsWith(c.note[i])) << note[i].toStdString() << "\nwanted\n" << c.note[i].toStdString();
+      EXPECT_TRUE(note[i].startsWith(c.note[i])) << note[i].toStdString() << "\nwanted\n"
+                                                 << c.note[i].toStdString();
   }
 }
 

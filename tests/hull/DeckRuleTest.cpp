@@ -104,12 +104,14 @@ TEST_F(DeckRuleTest, EachPartHoldsAsADesignerExpects) {
       {"a point too steep above the stern's end", "60,430,1740,360,2345,310,2800,270,3040,340,4980,255",
        "60,430,1740,360,2345,310,2800,270,3040,340,4980,254"},
       // A point 50 mm from both neighbours goes; 100 mm is not crowded.
-      {"a crowded point thinned", "1000,300,1050,300,1100,300,1150,300,2000,300", "1000,300,1100,300,1150,300,2000,300"},
+      {"a crowded point thinned", "1000,300,1050,300,1100,300,1150,300,2000,300",
+       "1000,300,1100,300,1150,300,2000,300"},
       // A dot dragged up between close dots, 30 mm apart (3.7 × 30 = 111):
       // the sweep from the bow shares the first pair's excess, 220 − 111 =
       // 109, half each (354.5, 465.5), then the second's, 465.5 − 300 − 111
       // = 54.5 (438.25, 327.25); every stretch is then within the slope.
-      {"a spike between close dots evened out", "60,430,1740,360,2000,300,2030,520,2060,300,2800,270,4980,200",
+      {"a spike between close dots evened out",
+       "60,430,1740,360,2000,300,2030,520,2060,300,2800,270,4980,200",
        "60,430,1740,360,2000,355,2030,438,2060,327,2800,270,4980,200"},
       // Two points closer than 6 mm are spaced, then even out within the slope.
       {"points too close spaced", "60,430,1740,360,1742,360,4980,200", "60,430,1740,360,1746,360,4980,200"},
@@ -226,10 +228,12 @@ struct SeamDesign {
 };
 DesignDict designOf(const SeamDesign& v, const QString& deck = QString()) {
   DesignDict kd = KayakInfo::defaults();
+  // clang-format off
   const std::pair<const char*, std::int64_t> values[] = {
-      {"Length", v.length},          {"SeamAngleDeg", v.angle}, {"SeamHtBow", v.bow}, {"SeamHtStern", v.stern},
-      {"MaxSeamWth", v.maxWidth},    {"LocMaxSeamWth", v.locMaxWidth},
-      {"SW_B", v.b},                 {"SW_MB", v.mb},           {"SW_MS", v.ms},      {"SW_S", v.s}};
+      {"Length", v.length},       {"SeamAngleDeg", v.angle},          {"SeamHtBow", v.bow}, {"SeamHtStern", v.stern},
+      {"MaxSeamWth", v.maxWidth}, {"LocMaxSeamWth", v.locMaxWidth},
+      {"SW_B", v.b},              {"SW_MB", v.mb},                    {"SW_MS", v.ms},      {"SW_S", v.s}};
+  // clang-format on
   for (const auto& [key, value] : values) kd.set(key, static_cast<long long>(value));
   if (!deck.isEmpty()) kd.set("DeckPts", deck);
   DesignRanges::BringIntoRange(kd);
@@ -245,13 +249,18 @@ TEST(DeckRuleRepro, AReproDeckSettledTwiceIsSettledOnce) {
     SeamDesign design;
     const char* deck;
   } cases[] = {
-      {"near the stern, once 61.6 then 60.3 cm", {5000, 19, 673, 433, 2908, 4330, 200, 77, 120, 165},
+      {"near the stern, once 61.6 then 60.3 cm",
+       {5000, 19, 673, 433, 2908, 4330, 200, 77, 120, 165},
        "4958,775,4984,652,4993,653"},
-      {"near the stern, once 80 then 77.8 cm", {5000, 28, 446, 389, 2993, 4016, 11, 52, 265, 189},
+      {"near the stern, once 80 then 77.8 cm",
+       {5000, 28, 446, 389, 2993, 4016, 11, 52, 265, 189},
        "4941,967,4972,904,4991,772"},
-      {"near the bow, once 93.4 then 92.9 cm", {5000, 29, 862, 87, 1056, 259, 61, 231, 100, 274}, "9,926,29,1055,42,1069"},
+      {"near the bow, once 93.4 then 92.9 cm",
+       {5000, 29, 862, 87, 1056, 259, 61, 231, 100, 274},
+       "9,926,29,1055,42,1069"},
       {"a 6.2 m hull, four points near the bow, once 65.3 then 64.7 cm",
-       {6200, 24, 346, 449, 2525, 913, 267, 186, 42, 274}, "8,600,26,719,32,733,47,759"},
+       {6200, 24, 346, 449, 2525, 913, 267, 186, 42, 274},
+       "8,600,26,719,32,733,47,759"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

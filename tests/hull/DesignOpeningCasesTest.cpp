@@ -26,12 +26,14 @@ struct OpeningCase {
 
 const QString kRangeHeader =
     QStringLiteral("Some values of \"%1.txt\" were outside the ranges the program allows and were brought into range:");
-const QString kDeckRule = QStringLiteral(
-    "spaced, thinned, 6 mm over the seam, evened out, the deck line clear of the seam");
+const QString kDeckRule =
+    QStringLiteral("spaced, thinned, 6 mm over the seam, evened out, the deck line clear of the seam");
 const QString kDeckRuleHeader =
-    QStringLiteral("The deck points of \"%1.txt\" were brought to the deck's rule (") + kDeckRule + QStringLiteral("):");
+    QStringLiteral("The deck points of \"%1.txt\" were brought to the deck's rule (") + kDeckRule +
+    QStringLiteral("):");
 const QString kRangeAndDeckRuleHeader = QStringLiteral(
-    "The deck points of \"%1.txt\" were outside the ranges the program allows and were brought into range and to "
+    "The deck points of \"%1.txt\" were outside the ranges the program allows and were brought into range "
+    "and to "
     "the deck's rule:");
 
 class DesignOpeningCasesTest : public HullTest {
@@ -46,11 +48,15 @@ class DesignOpeningCasesTest : public HullTest {
 TEST_F(DesignOpeningCasesTest, EveryCaseOpensWithOneMessageAndAWholeHull) {
   const OpeningCase cases[] = {
       // Deck points in fraction or exponent form take the same checks as whole numbers.
-      {"DeckFractionOutOfOrder", {kRangeHeader, "DeckPts: \"3040.0,340,60,430\" \u2192 \"3040,340\""}, {{"DeckPts", "3040,340"}}},
+      {"DeckFractionOutOfOrder",
+       {kRangeHeader, "DeckPts: \"3040.0,340,60,430\" \u2192 \"3040,340\""},
+       {{"DeckPts", "3040,340"}}},
       {"DeckFractionTooHigh",
        {kRangeHeader, "DeckPts: deck point at 174.1 cm: 500 \u2192 200 cm high"},
        {{"DeckPts", "60,430,1741,2000"}}},
-      {"DeckExponents", {kRangeHeader, "DeckPts: \"1e30,5,2000,1e30\" \u2192 \"2000,2000\""}, {{"DeckPts", "2000,2000"}}},
+      {"DeckExponents",
+       {kRangeHeader, "DeckPts: \"1e30,5,2000,1e30\" \u2192 \"2000,2000\""},
+       {{"DeckPts", "2000,2000"}}},
       // A point out of order is dropped, and one under the seam lifted to
       // 6 mm above it: one line for a deck that was no list of points in
       // order. A deck in order is named point by point, whoever changed it.
@@ -63,7 +69,8 @@ TEST_F(DesignOpeningCasesTest, EveryCaseOpensWithOneMessageAndAWholeHull) {
       // An unpaired last value is dropped; the pairs before it stay.
       {"DeckOddCount",
        {kRangeHeader,
-        "DeckPts: \"60,430,1740,360,2345\" \u2192 \"60,430,1740,360\" (the last value had no partner and was dropped)"},
+        "DeckPts: \"60,430,1740,360,2345\" \u2192 \"60,430,1740,360\" (the last value had no partner and was "
+        "dropped)"},
        {{"DeckPts", "60,430,1740,360"}}},
       // The displacement is held above what the keel strip of the hull it
       // fills holds (the figure the curve of areas refuses at), after the
@@ -76,11 +83,16 @@ TEST_F(DesignOpeningCasesTest, EveryCaseOpensWithOneMessageAndAWholeHull) {
         "DeckPts: deck point at 498 cm: 20 \u2192 24.6 cm high"},
        {{"Length", "15000"}, {"Leave", "9900"}, {"Draft", "1000"}, {"Displacement_cm3", "35465"}}},
       {"StripJustHeld", {}, {{"Length", "15000"}, {"Draft", "1000"}, {"Displacement_cm3", "35465"}}},
-      {"StripNotHeld", {kRangeHeader, "Displacement_cm3: 35464 \u2192 35465"}, {{"Displacement_cm3", "35465"}}},
-      {"DraftAboveRange", {kRangeHeader, "Draft: 1001 \u2192 1000"}, {{"Draft", "1000"}, {"Displacement_cm3", "35465"}}},
+      {"StripNotHeld",
+       {kRangeHeader, "Displacement_cm3: 35464 \u2192 35465"},
+       {{"Displacement_cm3", "35465"}}},
+      {"DraftAboveRange",
+       {kRangeHeader, "Draft: 1001 \u2192 1000"},
+       {{"Draft", "1000"}, {"Displacement_cm3", "35465"}}},
       // A key given twice: the later value, and the key named.
       {"LengthTwice",
-       {"Some values of \"%1.txt\" are given more than once; the last value given of each is used:", "Length"},
+       {"Some values of \"%1.txt\" are given more than once; the last value given of each is used:",
+        "Length"},
        {{"Length", "5000"}}},
   };
   for (const OpeningCase& c : cases) {

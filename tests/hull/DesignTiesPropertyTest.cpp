@@ -885,14 +885,17 @@ class StageSession {
       }
       return false;
     };
-    const auto mayGo = [&](size_t i, size_t j) { return (!named || named(i)) && (roomless || crowded(i, j)); };
+    const auto mayGo = [&](size_t i, size_t j) {
+      return (!named || named(i)) && (roomless || crowded(i, j));
+    };
     // pairs[i][j]: kept[j..] pairs with expected[i..].
     std::vector<std::vector<char>> pairs(n + 1, std::vector<char>(m + 1, 0));
     pairs[n][m] = 1;
     for (size_t i = n; i-- > 0;)
       for (size_t j = m + 1; j-- > 0;)
-        pairs[i][j] = char((j < m && std::fabs(kept[j].x - expected[i].x) <= reach[i] && pairs[i + 1][j + 1]) ||
-                           (pairs[i + 1][j] && mayGo(i, j)));
+        pairs[i][j] =
+            char((j < m && std::fabs(kept[j].x - expected[i].x) <= reach[i] && pairs[i + 1][j + 1]) ||
+                 (pairs[i + 1][j] && mayGo(i, j)));
     return pairs[0][0] != 0;
   }
 
@@ -1036,8 +1039,9 @@ class StageSession {
         !paired || expected.empty() ||
         DeckPairs(kept, expected, reach, roomless, [&](size_t i) { return isNamed(expected[i]); });
     if (!sternNamed || !eachNamed || gone.dropped + gone.counted < went)
-      faults << QStringLiteral("the leave does not name every deck point that went: %1 of %2 went (%3 at the "
-                               "stern), named gone at %4 cm, %5 named dropped and %6 more counted; kept %7")
+      faults << QStringLiteral(
+                    "the leave does not name every deck point that went: %1 of %2 went (%3 at the "
+                    "stern), named gone at %4 cm, %5 named dropped and %6 more counted; kept %7")
                     .arg(went)
                     .arg(was.size())
                     .arg(sternGone.size())

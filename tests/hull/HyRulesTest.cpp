@@ -64,7 +64,6 @@ TEST_F(HyDeckRules, UpwardTiltedSeamDoesNotCountItsEndsAsBelowTheDeck) {
   EXPECT_FALSE(Hy::IsDeckProfileBelowSeamline());
 }
 
-
 TEST_F(HyDeckRules, WaterlineWiderThanSeamIsNoticed) {
   ASSERT_TRUE(Hy::FillAll(kd));
   EXPECT_FALSE(Hy::IsWaterlineWiderThanSeam());

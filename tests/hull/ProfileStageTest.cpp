@@ -424,7 +424,8 @@ TEST_F(ProfileWriteBack, AFailingDeckRuleKeepsTheWrittenDeckAndStillRefills) {
   EXPECT_EQ(ChangeDetector::lastP_htDP.toStdString(), ChangeDetector::rsParameters_htDP(kd).toStdString());
   EXPECT_EQ(ChangeDetector::lastP_htHP.toStdString(), ChangeDetector::rsParameters_htHP(kd).toStdString());
   EXPECT_EQ(*std::min_element(Hy::htHP.begin(), Hy::htHP.end()), -100 * 250);
-  EXPECT_EQ(recorder.reports.filter("ProfileStage.WriteBack").size(), 1) << recorder.reports.join("\n").toStdString();
+  EXPECT_EQ(recorder.reports.filter("ProfileStage.WriteBack").size(), 1)
+      << recorder.reports.join("\n").toStdString();
 }
 
 // The tutor's bow seam pressed from 33 to 48 cm a step at a time, as the
